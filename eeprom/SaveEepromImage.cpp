@@ -1,0 +1,28 @@
+#include "eeprom/SaveEepromImage.h"
+
+#include "eeprom/EepromImage.h"
+#include "eeprom/PercentToLevel.h"
+#include "runtime/ByteFile.h"
+#include "runtime/StrToInt.h"
+
+namespace eeprom {
+
+void SaveEepromImage(std::string_view min_text, std::string_view med_text,
+                     std::string_view max_text, const std::string& path,
+                     runtime::FileSystem& file_system)
+{
+    const std::uint8_t brightness_min = PercentToLevel(runtime::StrToInt(min_text));
+    const std::uint8_t brightness_med = PercentToLevel(runtime::StrToInt(med_text));
+    const std::uint8_t brightness_max = PercentToLevel(runtime::StrToInt(max_text));
+    const EepromImage image = BuildEepromImage(brightness_min, brightness_med, brightness_max);
+
+    runtime::ByteFile f(file_system);
+    f.Create(path);
+    for (std::size_t offset = 0; offset < image.size(); ++offset) {
+        f.Seek(static_cast<std::int64_t>(offset));
+        f.Write(image[offset]);
+    }
+    f.Close();
+}
+
+}  // namespace eeprom

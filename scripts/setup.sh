@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that
+# are missing, so that a second run costs nothing.
+set -euo pipefail
+
+packages=(
+  cmake make g++ pkg-config      # the build
+  qt6-base-dev                   # Qt 6 Widgets
+  libgtest-dev                   # tests of the Qt-free layers
+  fonts-dejavu-core              # a sans font with Cyrillic for the window
+)
+
+fail() {
+  echo "setup: cannot install the missing packages: ${missing[*]}" >&2
+  echo "setup: $1; install them with: apt-get install ${missing[*]}" >&2
+  exit 1
+}
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+  [ "$status" = installed ] || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+command -v apt-get >/dev/null || fail "apt-get is not available on this system"
+if [ "$(id -u)" -eq 0 ]; then
+  as_root=()
+elif command -v sudo >/dev/null; then
+  as_root=(sudo)
+else
+  fail "this needs root, and sudo is not available"
+fi
+
+echo "setup: installing ${missing[*]}"
+"${as_root[@]}" apt-get update -q || fail "apt-get update failed"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+  apt-get install -y -q --no-install-recommends "${missing[@]}" || fail "apt-get install failed"

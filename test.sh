@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test but the exhaustive one.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+scripts/build.sh
+ctest --test-dir build --label-exclude exhaustive --output-on-failure --parallel 2
