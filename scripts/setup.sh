@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev                   # Qt 6 Widgets
   libgtest-dev                   # tests of the Qt-free layers
   fonts-dejavu-core              # a sans font with Cyrillic for the window
+  libqt6svg6                     # the SVG window icon
 )
 
 fail() {

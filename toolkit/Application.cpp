@@ -1,0 +1,48 @@
+#include "toolkit/Application.h"
+
+#include "toolkit/MessageBox.h"
+
+#include <QFileInfo>
+
+namespace toolkit {
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+Application::~Application()
+{
+    main_form_.reset();  // while the application still stands
+}
+
+QString Application::TitleFromFileName(const QString& file_name)
+{
+    const QString base = file_name.section(QLatin1Char('.'), 0, 0);
+    if (base.isEmpty()) return base;
+    return base.left(1) + base.mid(1).toLower();
+}
+
+QString Application::Title()
+{
+    return TitleFromFileName(QFileInfo(applicationFilePath()).fileName());
+}
+
+QString Application::WithFullStop(const QString& message)
+{
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void Application::ShowException(const std::exception& failure)
+{
+    ShowErrorBox(Title(), WithFullStop(QString::fromUtf8(failure.what())));
+}
+
+void Application::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& failure) {
+        ShowException(failure);
+    }
+}
+
+}  // namespace toolkit

@@ -1,0 +1,27 @@
+#include "toolkit/Button.h"
+
+#include "toolkit/Application.h"
+
+#include <QKeyEvent>
+
+namespace toolkit {
+
+Button::Button(QWidget* parent) : QPushButton(parent)
+{
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (OnClick) Application::Dispatch(OnClick);
+    });
+}
+
+void Button::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && plain) {
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+}  // namespace toolkit

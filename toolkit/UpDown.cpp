@@ -1,0 +1,107 @@
+#include "toolkit/UpDown.h"
+
+#include "toolkit/NumericEdit.h"
+#include "runtime/StrToInt.h"
+
+#include <QKeyEvent>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace toolkit {
+namespace {
+
+QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent)
+{
+    auto* button = new QToolButton(parent);
+    button->setArrowType(arrow);
+    button->setFocusPolicy(Qt::NoFocus);
+    // A fixed repeat rate while held: one step each time, no acceleration.
+    button->setAutoRepeat(true);
+    button->setAutoRepeatDelay(400);
+    button->setAutoRepeatInterval(100);
+    return button;
+}
+
+}  // namespace
+
+UpDown::UpDown(QWidget* parent)
+    : QWidget(parent),
+      up_(MakeArrow(Qt::UpArrow, this)),
+      down_(MakeArrow(Qt::DownArrow, this))
+{
+    setFocusPolicy(Qt::NoFocus);
+    // A step on every press and on every repeat while the arrow is held.
+    connect(up_, &QToolButton::pressed, this, [this] { Step(+1); });
+    connect(down_, &QToolButton::pressed, this, [this] { Step(-1); });
+}
+
+void UpDown::Associate(NumericEdit* field)
+{
+    if (field_) field_->removeEventFilter(this);
+    field_ = field;
+    if (!field_) return;
+    field_->installEventFilter(this);
+    setGeometry(field_->x() + field_->width(), field_->y(), width(), field_->height());
+    const QString text = QString::number(position_);
+    if (field_->text() != text) field_->setText(text);
+}
+
+void UpDown::Step(int steps)
+{
+    PickUpFieldValue();
+    const int target = std::clamp(position_ + steps, Min, Max);
+    if (target == position_) return;
+    position_ = target;
+    WritePosition();
+}
+
+void UpDown::PickUpFieldValue()
+{
+    if (!field_) return;
+    if (const auto value = runtime::TryStrToInt(field_->text().toStdString()))
+        position_ = std::clamp(*value, Min, Max);
+}
+
+void UpDown::WritePosition()
+{
+    if (!field_) return;
+    const QString text = QString::number(position_);
+    // A write into the field counts as a change even where the text stays.
+    if (field_->text() != text)
+        field_->setText(text);
+    else
+        field_->Change();
+}
+
+bool UpDown::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == field_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            Step(key == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Once on screen the arrows write their position into the field.
+    if (!written_on_screen_) {
+        written_on_screen_ = true;
+        WritePosition();
+    }
+}
+
+void UpDown::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int upper = height() / 2;
+    up_->setGeometry(0, 0, width(), upper);
+    down_->setGeometry(0, upper, width(), height() - upper);
+}
+
+}  // namespace toolkit
