@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace test_support {
+
+// What a modal message box showed.
+struct BoxReading {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    Qt::TextFormat format = Qt::AutoText;
+};
+
+// Runs `action`; every modal message box that appears meanwhile is read back
+// from the real dialog and closed with its OK button.
+inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
+{
+    std::vector<BoxReading> readings;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        readings.push_back({box->windowTitle(), box->text(), box->icon(),
+                            box->standardButtons(), box->textFormat()});
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->reject();
+    });
+    poll.start();
+    action();
+    poll.stop();
+    return readings;
+}
+
+}  // namespace test_support
+
+// A test main that runs the test object under the program's own application
+// object, so that its dispatch and error display are the real ones.
+#define TORMIK_GUI_TEST_MAIN(TestObject)                  \
+    int main(int argc, char** argv)                      \
+    {                                                    \
+        toolkit::Application application(argc, argv);   \
+        TestObject test;                                 \
+        return QTest::qExec(&test, argc, argv);          \
+    }

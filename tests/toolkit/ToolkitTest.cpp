@@ -1,0 +1,434 @@
+#include "support/ModalBoxes.h"
+#include "support/Typing.h"
+#include "toolkit/Application.h"
+#include "toolkit/Button.h"
+#include "toolkit/Form.h"
+#include "toolkit/MessageBox.h"
+#include "toolkit/MulDiv.h"
+#include "toolkit/NumericEdit.h"
+#include "toolkit/UpDown.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+#include <stdexcept>
+
+using test_support::AnswerBoxes;
+
+namespace {
+
+// A field with a spinner on a shown window, counting the field's change
+// events and the texts they saw.
+struct Spinner {
+    QWidget window;
+    toolkit::NumericEdit* field = new toolkit::NumericEdit(&window);
+    toolkit::UpDown* updown = new toolkit::UpDown(&window);
+    QStringList changes;
+
+    Spinner()
+    {
+        window.resize(200, 60);
+        field->setGeometry(10, 10, 41, 21);
+        updown->resize(16, 21);
+        field->setText("0");
+        updown->Associate(field);
+        field->OnChange = [this] { changes << field->text(); };
+    }
+
+    void Show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+    }
+};
+
+// A form laid out at the design density with one control.
+class TestForm : public toolkit::Form {
+public:
+    explicit TestForm(int font_pixel_height)
+    {
+        resize(200, 100);
+        control->setGeometry(10, 20, 30, 40);
+        ApplyDesign("Tahoma", font_pixel_height);
+    }
+    QWidget* control = new QWidget(this);
+};
+
+}  // namespace
+
+class ToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // --- application object and its boxes ---------------------------------
+    void titleFromFileName_data()
+    {
+        QTest::addColumn<QString>("file_name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("program") << "Project_Tormik" << "Project_tormik";
+        QTest::newRow("extension") << "Project_Tormik.exe" << "Project_tormik";
+        QTest::newRow("first stop") << "My.Tool.v2" << "My";
+        QTest::newRow("first kept") << "project" << "project";
+        QTest::newRow("cyrillic") << "ПРОГРАММА" << "Программа";
+        QTest::newRow("leading stop") << ".hidden" << "";
+    }
+    void titleFromFileName()
+    {
+        QFETCH(QString, file_name);
+        QFETCH(QString, title);
+        QCOMPARE(toolkit::Application::TitleFromFileName(file_name), title);
+    }
+
+    void fullStop_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("letter") << "'5 ' is not a valid integer value"
+                                << "'5 ' is not a valid integer value.";
+        QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
+        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
+        QTest::newRow("slash, above the stop") << "a/" << "a/.";
+        QTest::newRow("stop") << "Done." << "Done.";
+        QTest::newRow("exclamation") << "Done!" << "Done!";
+        QTest::newRow("blank") << "Done " << "Done ";
+        QTest::newRow("quote") << "'x'" << "'x'";
+        QTest::newRow("empty") << "" << "";
+    }
+    void fullStop()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, shown);
+        QCOMPARE(toolkit::Application::WithFullStop(message), shown);
+    }
+
+    void dispatchShowsAFailureAndCarriesOn()
+    {
+        bool after = false;
+        const auto boxes = AnswerBoxes([&] {
+            toolkit::Application::Dispatch([] { throw std::runtime_error("Disk full"); });
+            after = true;
+        });
+        QVERIFY(after);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].title, toolkit::Application::Title());
+        QCOMPARE(boxes[0].text, QString("Disk full."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void messageBoxShowsPlainTextWithoutIcon()
+    {
+        const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Title", "<b>5</b>"); });
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].title, QString("Title"));
+        QCOMPARE(boxes[0].text, QString("<b>5</b>"));
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(boxes[0].format, Qt::PlainText);
+    }
+
+    // --- numeric field -----------------------------------------------------
+    void fieldTakesOnlyDigitsFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("digits") << "0123456789" << "0123456789";
+        QTest::newRow("signs and blanks") << "-5 +6" << "56";
+        QTest::newRow("letters and hex") << "x1$Fa" << "1";
+        QTest::newRow("other digits") << "٣５7" << "7";
+        QTest::newRow("cyrillic") << "пять" << "";
+    }
+    void fieldTakesOnlyDigitsFromTheKeyboard()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, text);
+        toolkit::NumericEdit field;
+        test_support::TypeText(&field, typed);
+        QCOMPARE(field.text(), text);
+    }
+
+    void fieldEditingKeysStillWork()
+    {
+        toolkit::NumericEdit field;
+        QTest::keyClicks(&field, "123");
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QTest::keyClick(&field, Qt::Key_Home);
+        QTest::keyClick(&field, Qt::Key_Delete);
+        QCOMPARE(field.text(), QString("2"));
+    }
+
+    void fieldPastingAndDroppingTakeAnyText()
+    {
+        toolkit::NumericEdit field;
+        QGuiApplication::clipboard()->setText("-5 x");
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field.text(), QString("-5 x"));
+
+        field.clear();
+        QGuiApplication::clipboard()->setText("$64");
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().remove(u'&').startsWith("Paste")) paste = action;
+        QVERIFY(paste);
+        paste->trigger();
+        QCOMPARE(field.text(), QString("$64"));
+
+        field.clear();
+        QMimeData dropped;
+        dropped.setText("Ab 1");
+        const QPointF at(5, 5);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(&field, &enter);
+        QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QApplication::sendEvent(&field, &drop);
+        QCOMPARE(field.text(), QString("Ab 1"));
+    }
+
+    void fieldHasNoLengthLimit()
+    {
+        toolkit::NumericEdit field;
+        const QString long_text(100000, u'7');
+        QGuiApplication::clipboard()->setText(long_text);
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field.text().size(), long_text.size());
+        QTest::keyClick(&field, Qt::Key_1);
+        QCOMPARE(field.text().size(), long_text.size() + 1);
+    }
+
+    void fieldRaisesOneChangeForEveryChangeOfItsText()
+    {
+        toolkit::NumericEdit field;
+        int changes = 0;
+        field.OnChange = [&] { ++changes; };
+        field.setText("5");
+        QCOMPARE(changes, 1);
+        field.setText("5");  // the text it already holds
+        QCOMPARE(changes, 1);
+        QTest::keyClick(&field, Qt::Key_7);
+        QCOMPARE(changes, 2);
+        QTest::keyClick(&field, Qt::Key_Backspace);
+        QCOMPARE(changes, 3);
+        field.selectAll();
+        QTest::keyClick(&field, Qt::Key_5);  // an edit by the user, typed over itself
+        QCOMPARE(changes, 4);
+        QGuiApplication::clipboard()->setText("12");
+        QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(changes, 5);
+        field.clear();
+        QCOMPARE(changes, 6);
+        field.Change();  // a write by its buddy
+        QCOMPARE(changes, 7);
+    }
+
+    void fieldSelectsAllOnFocusButNotOnALeftClick()
+    {
+        QWidget window;
+        auto* first = new toolkit::NumericEdit(&window);
+        auto* second = new toolkit::NumericEdit(&window);
+        first->setGeometry(10, 10, 60, 21);
+        second->setGeometry(10, 40, 60, 21);
+        first->setText("123");
+        second->setText("456");
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        first->setFocus();
+        QTRY_VERIFY(first->hasFocus());
+        QCOMPARE(first->selectedText(), QString("123"));
+
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTRY_VERIFY(second->hasFocus());
+        QCOMPARE(second->selectedText(), QString("456"));
+
+        first->deselect();
+        QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 4, 10));
+        QTRY_VERIFY(first->hasFocus());
+        QCOMPARE(first->selectedText(), QString());
+        QCOMPARE(first->cursorPosition(), 3);
+    }
+
+    void fieldColorIsPainted()
+    {
+        QWidget window;
+        auto* field = new toolkit::NumericEdit(&window);
+        field->setGeometry(10, 10, 60, 21);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QColor window_color = field->WindowColor();
+        QCOMPARE(field->Color(), window_color);
+        auto pixel = [&] {
+            return field->grab().toImage().pixelColor(field->width() - 6, field->height() / 2);
+        };
+        QCOMPARE(pixel(), window_color);
+        field->SetColor(QColor(255, 0, 0));
+        QCOMPARE(pixel(), QColor(255, 0, 0));
+        field->SetColor(field->WindowColor());
+        QCOMPARE(pixel(), window_color);
+    }
+
+    // --- spinner -----------------------------------------------------------
+    void spinnerSitsAgainstTheFieldAndTakesNoFocus()
+    {
+        Spinner s;
+        QCOMPARE(s.updown->geometry(), QRect(51, 10, 16, 21));
+        QCOMPARE(s.updown->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(s.updown->UpButton()->focusPolicy(), Qt::NoFocus);
+        QCOMPARE(s.updown->DownButton()->focusPolicy(), Qt::NoFocus);
+    }
+
+    void spinnerWritesOnlyADifferentTextWhenAttached()
+    {
+        toolkit::NumericEdit field;
+        toolkit::UpDown updown;
+        int changes = 0;
+        field.OnChange = [&] { ++changes; };
+        field.setText("0");
+        changes = 0;
+        updown.Associate(&field);
+        QCOMPARE(changes, 0);
+        toolkit::NumericEdit other;
+        other.setText("12");
+        toolkit::UpDown second;
+        second.Associate(&other);
+        QCOMPARE(other.text(), QString("0"));
+    }
+
+    void spinnerWritesItsPositionOnceOnScreen()
+    {
+        Spinner s;
+        s.Show();
+        QCOMPARE(s.changes, QStringList{"0"});
+        s.window.hide();
+        s.window.show();
+        QCOMPARE(s.changes, QStringList{"0"});
+    }
+
+    void spinnerStepsByOneWithinItsRange()
+    {
+        Spinner s;
+        s.Show();
+        s.changes.clear();
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(s.updown->UpButton(), Qt::LeftButton);
+        QCOMPARE(s.field->text(), QString("5"));
+        QCOMPARE(s.changes, (QStringList{"1", "2", "3", "4", "5"}));
+        s.field->setText("100");
+        s.changes.clear();
+        QTest::mouseClick(s.updown->UpButton(), Qt::LeftButton);
+        QCOMPARE(s.field->text(), QString("100"));
+        QVERIFY(s.changes.isEmpty());
+        s.field->setText("0");
+        QTest::mouseClick(s.updown->DownButton(), Qt::LeftButton);
+        QCOMPARE(s.field->text(), QString("0"));
+    }
+
+    void spinnerStepsWithTheFieldsArrowKeys()
+    {
+        Spinner s;
+        s.Show();
+        QTest::keyClick(s.field, Qt::Key_Up);
+        QTest::keyClick(s.field, Qt::Key_Up);
+        QTest::keyClick(s.field, Qt::Key_Down);
+        QCOMPARE(s.field->text(), QString("1"));
+    }
+
+    void spinnerRepeatsOneStepAtATimeWhileHeld()
+    {
+        Spinner s;
+        s.Show();
+        s.changes.clear();
+        QTest::mousePress(s.updown->UpButton(), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(s.changes.size() >= 4, 5000);
+        QTest::mouseRelease(s.updown->UpButton(), Qt::LeftButton);
+        const qsizetype steps = s.changes.size();
+        for (qsizetype i = 0; i < steps; ++i) QCOMPARE(s.changes[i], QString::number(i + 1));
+        QTest::qWait(300);
+        QCOMPARE(s.changes.size(), steps);  // stops on release
+    }
+
+    void spinnerPicksUpTheFieldsNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("typed") << "42" << 1 << "43";
+        QTest::newRow("leading zeros") << "007" << 1 << "8";
+        QTest::newRow("hex") << "$10" << -1 << "15";
+        QTest::newRow("negative clamps to 0") << "-5" << 1 << "1";
+        QTest::newRow("above range clamps to 100") << "150" << -1 << "99";
+        QTest::newRow("at the top") << "0100" << 1 << "0100";
+        QTest::newRow("not a number: own position") << "5 " << 1 << "4";
+        QTest::newRow("empty: own position") << "" << -1 << "2";
+    }
+    void spinnerPicksUpTheFieldsNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, steps);
+        QFETCH(QString, result);
+        Spinner s;
+        s.Show();
+        s.updown->Step(3);  // its own last position is 3
+        s.field->setText(text);
+        s.updown->Step(steps);
+        QCOMPARE(s.field->text(), result);
+    }
+
+    // --- button ------------------------------------------------------------
+    void buttonClicksByMouseSpaceAndEnter()
+    {
+        QWidget window;
+        auto* button = new toolkit::Button(&window);
+        button->setGeometry(10, 10, 100, 30);
+        int clicks = 0;
+        button->OnClick = [&] { ++clicks; };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(clicks, 1);
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(clicks, 2);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 3);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks, 4);
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    }
+
+    // --- form ----------------------------------------------------------------
+    void formScalesByTheMeasuredTextHeight_data()
+    {
+        QTest::addColumn<int>("font_pixel_height");
+        QTest::newRow("design font") << 11;
+        QTest::newRow("taller font") << 20;
+        QTest::newRow("smaller font") << 6;
+    }
+    void formScalesByTheMeasuredTextHeight()
+    {
+        QFETCH(int, font_pixel_height);
+        TestForm form(font_pixel_height);
+        const int measured = QFontMetrics(form.font()).height();
+        if (font_pixel_height != 11) QVERIFY(measured != 13);
+        auto scaled = [&](int v) { return toolkit::MulDiv(v, measured, 13); };
+        QCOMPARE(form.control->geometry(), QRect(scaled(10), scaled(20), scaled(30), scaled(40)));
+        QCOMPARE(form.size(), QSize(scaled(200), scaled(100)));
+    }
+
+    void mulDivRoundsHalvesAwayFromZero()
+    {
+        QCOMPARE(toolkit::MulDiv(13, 17, 13), 17);
+        QCOMPARE(toolkit::MulDiv(1, 3, 2), 2);
+        QCOMPARE(toolkit::MulDiv(-1, 3, 2), -2);
+        QCOMPARE(toolkit::MulDiv(11, 144, 96), 17);
+        QCOMPARE(toolkit::MulDiv(10, 14, 13), 11);
+    }
+};
+
+TORMIK_GUI_TEST_MAIN(ToolkitTest)
+#include "ToolkitTest.moc"
