@@ -1,0 +1,467 @@
+#include "app/U_Tormik.h"
+#include "support/ModalBoxes.h"
+#include "support/TempDirectory.h"
+#include "support/Typing.h"
+#include "toolkit/Application.h"
+#include "toolkit/MulDiv.h"
+#include "runtime/StrToInt.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QRawFont>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <filesystem>
+#include <memory>
+
+using test_support::AnswerBoxes;
+using test_support::BoxReading;
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QString kCompletion = QStringLiteral(
+    "Сохранение завершено!! Файл находится в папке с программой. Имя: generated_eeprom.bin");
+
+// The main window on screen, in a fresh current directory.
+struct ShownWindow {
+    test_support::TempDirectory directory;
+    std::unique_ptr<TF_Tormik> window = std::make_unique<TF_Tormik>();
+
+    ShownWindow()
+    {
+        window->show();
+        if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+    }
+};
+
+QColor Pixel(QWidget* widget)
+{
+    // Near the top edge, inside the frame and above any glyph.
+    return widget->grab().toImage().pixelColor(widget->width() / 2, 3);
+}
+
+bool IsRed(toolkit::NumericEdit* field)
+{
+    return field->Color() == kRed && Pixel(field) == kRed;
+}
+
+// Replaces the field's text by pasting, answering every box that appears.
+std::vector<BoxReading> Paste(toolkit::NumericEdit* field, const QString& text)
+{
+    return AnswerBoxes([&] {
+        field->selectAll();
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    });
+}
+
+std::vector<BoxReading> Click(QWidget* button)
+{
+    return AnswerBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
+}
+
+std::vector<std::uint8_t> Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
+{
+    return {0x7F, 0x7F, 0x7F, min, med, max, 0x7F, 0x7F, 0x7F};
+}
+
+int ExpectedFontPixels()
+{
+    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
+    return dpi == 96 ? 11 : toolkit::MulDiv(11, dpi, 96);
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { QTRY_VERIFY(!QApplication::activeModalWidget()); }
+
+    // --- layout --------------------------------------------------------------
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("sized_to_text");
+        QTest::newRow("Label1") << "Label1" << QRect(68, 61, 130, 13) << "Минимальная яркость, %" << true;
+        QTest::newRow("Label2") << "Label2" << QRect(260, 61, 106, 13) << "Средняя яркость, %" << true;
+        QTest::newRow("Label3") << "Label3" << QRect(428, 61, 135, 13) << "Максимальная яркость, %" << true;
+        QTest::newRow("Label4") << "Label4" << QRect(28, 245, 578, 13) << "" << true;
+        QTest::newRow("E_min") << "E_min" << QRect(96, 80, 41, 21) << "0" << false;
+        QTest::newRow("E_med") << "E_med" << QRect(282, 80, 41, 21) << "0" << false;
+        QTest::newRow("E_max") << "E_max" << QRect(464, 80, 41, 21) << "0" << false;
+        QTest::newRow("B_generate") << "B_generate" << QRect(68, 136, 495, 57)
+                                    << "Сохранить BIN файл" << false;
+        QTest::newRow("UpDown1") << "UpDown1" << QRect(137, 80, 16, 21) << "" << false;
+        QTest::newRow("UpDown2") << "UpDown2" << QRect(323, 80, 16, 21) << "" << false;
+        QTest::newRow("UpDown3") << "UpDown3" << QRect(505, 80, 16, 21) << "" << false;
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, stored);
+        QFETCH(QString, text);
+        QFETCH(bool, sized_to_text);
+        TF_Tormik window;
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget(), &window);
+        const int measured = QFontMetrics(window.font()).height();
+        auto scaled = [&](int v) { return toolkit::MulDiv(v, measured, 13); };
+        QCOMPARE(control->pos(), QPoint(scaled(stored.x()), scaled(stored.y())));
+        if (sized_to_text)
+            QCOMPARE(control->size(), control->sizeHint());
+        else
+            QCOMPARE(control->size(), QSize(scaled(stored.width()), scaled(stored.height())));
+        if (!text.isEmpty()) QCOMPARE(control->property("text").toString(), text);
+    }
+
+    void window()
+    {
+        TF_Tormik window;
+        QCOMPARE(window.windowTitle(),
+                 QString("Генератор EEPROM содержимого для ШИМ-регулятора яркости"));
+        const int measured = QFontMetrics(window.font()).height();
+        QCOMPARE(window.size(), QSize(toolkit::MulDiv(638, measured, 13),
+                                      toolkit::MulDiv(322, measured, 13)));
+        QCOMPARE(window.font().family(), QString("Tahoma"));
+        QCOMPARE(window.font().pixelSize(), ExpectedFontPixels());
+        QVERIFY(QRawFont::fromFont(window.font()).supportsCharacter(QChar(u'Я')));
+        QVERIFY(window.Label4->font().bold());
+        QVERIFY(!window.Label1->font().bold());
+        QCOMPARE(window.Label4->font().pixelSize(), ExpectedFontPixels());
+        QCOMPARE(window.Label1->buddy(), window.E_min);
+        QCOMPARE(window.Label2->buddy(), window.E_med);
+        QCOMPARE(window.Label3->buddy(), window.E_max);
+        QVERIFY(!window.windowIcon().isNull());
+        QVERIFY(!window.windowIcon().pixmap(32).isNull());
+    }
+
+    void windowDensity()
+    {
+        const QByteArray dpi = qgetenv("TORMIK_TEST_DPI");
+        if (dpi.isEmpty()) QSKIP("runs with a dense screen only");
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), dpi.toInt());
+        TF_Tormik window;
+        QCOMPARE(window.font().pixelSize(), toolkit::MulDiv(11, dpi.toInt(), 96));
+        const int measured = QFontMetrics(window.font()).height();
+        QVERIFY(measured != 13);
+        QCOMPARE(window.E_min->geometry(),
+                 QRect(toolkit::MulDiv(96, measured, 13), toolkit::MulDiv(80, measured, 13),
+                       toolkit::MulDiv(41, measured, 13), toolkit::MulDiv(21, measured, 13)));
+    }
+
+    void windowBackgroundAndFrame()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        const QColor face = window.palette().color(QPalette::Button);
+        QCOMPARE(window.palette().color(QPalette::Window), face);
+        QCOMPARE(window.grab().toImage().pixelColor(5, 5), face);
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+        QVERIFY(flags & Qt::WindowMaximizeButtonHint);
+        QVERIFY(window.minimumSize() != window.maximumSize());
+    }
+
+    void controlsStayWhenResizedAndNothingScrolls()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        QList<QRect> before;
+        const auto controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (QWidget* control : controls) before << control->geometry();
+        for (const QSize size : {QSize(1200, 900), QSize(200, 100)}) {
+            window.resize(size);
+            QTRY_COMPARE(window.size(), size);
+            for (qsizetype i = 0; i < controls.size(); ++i)
+                QCOMPARE(controls[i]->geometry(), before[i]);
+        }
+        QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
+        QVERIFY(window.findChildren<QScrollArea*>().isEmpty());
+    }
+
+    // --- start-up ------------------------------------------------------------
+    void loadingRunsNoRule()
+    {
+        TF_Tormik window;
+        for (auto* field : {window.E_min, window.E_med, window.E_max}) {
+            QCOMPARE(field->text(), QString("0"));
+            QCOMPARE(field->Color(), field->WindowColor());
+        }
+    }
+
+    void firstAppearanceShowsRedZerosAndSelectsTheFirstField()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        for (auto* field : {window.E_min, window.E_med, window.E_max}) {
+            QCOMPARE(field->text(), QString("0"));
+            QVERIFY(IsRed(field));
+        }
+        QVERIFY(window.B_generate->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), window.E_min);
+        QCOMPARE(window.E_min->selectedText(), QString("0"));
+        QTest::keyClick(window.E_min, Qt::Key_5);
+        QCOMPARE(window.E_min->text(), QString("5"));
+        QVERIFY(!IsRed(window.E_min));
+        QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
+    }
+
+    void clickingIntoAFieldPlacesTheCaret()
+    {
+        ShownWindow shown;
+        auto* field = shown.window->E_med;
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_5);
+        QCOMPARE(field->text(), QString("05"));
+        QVERIFY(!IsRed(field));
+    }
+
+    void tabCyclesTheFieldsAndTheButton()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        QTRY_COMPARE(QApplication::focusWidget(), window.E_min);
+        const QList<QWidget*> order = {window.E_med, window.E_max,
+                                       window.B_generate, window.E_min, window.E_med};
+        for (QWidget* next : order) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(), next);
+            if (auto* field = qobject_cast<toolkit::NumericEdit*>(next))
+                QCOMPARE(field->selectedText(), field->text());
+        }
+    }
+
+    void closingTheWindowEndsTheLoopWithZero()
+    {
+        ShownWindow shown;
+        QTimer::singleShot(0, shown.window.get(), &QWidget::close);
+        QCOMPARE(QApplication::exec(), 0);
+    }
+
+    // --- field rule ------------------------------------------------------------
+    void rule_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("red");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("emptied") << "5" << "" << "0" << true << "";
+        QTest::newRow("100 stays") << "0" << "100" << "100" << false << "";
+        QTest::newRow("101 reset") << "5" << "101" << "0" << true << "";
+        QTest::newRow("hex above 100 reset") << "5" << "$65" << "0" << true << "";
+        QTest::newRow("5 stays") << "0" << "5" << "5" << false << "";
+        QTest::newRow("back to 0") << "5" << "0" << "0" << true << "";
+        QTest::newRow("00 not red") << "0" << "00" << "00" << false << "";
+        QTest::newRow("007 not red") << "0" << "007" << "007" << false << "";
+        QTest::newRow("negative reset") << "5" << "-5" << "0" << true << "";
+        QTest::newRow("most negative reset") << "5" << "-2147483648" << "0" << true << "";
+        QTest::newRow("plus sign") << "0" << "+5" << "+5" << false << "";
+        QTest::newRow("dollar hex") << "0" << "$64" << "$64" << false << "";
+        QTest::newRow("x hex") << "0" << "x64" << "x64" << false << "";
+        QTest::newRow("leading blank") << "0" << " 5" << " 5" << false << "";
+        QTest::newRow("trailing blank, was red") << "0" << "5 " << "5 " << true
+                                                  << "'5 ' is not a valid integer value.";
+        QTest::newRow("trailing blank, was plain") << "7" << "5 " << "5 " << false
+                                                    << "'5 ' is not a valid integer value.";
+        QTest::newRow("overflow") << "7" << "2147483648" << "2147483648" << false
+                                  << "'2147483648' is not a valid integer value.";
+        QTest::newRow("cyrillic") << "0" << "пять" << "пять" << true
+                                  << "'пять' is not a valid integer value.";
+    }
+    void rule()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        QFETCH(bool, red);
+        QFETCH(QString, error);
+        ShownWindow shown;
+        auto* field = shown.window->E_med;
+        QVERIFY(Paste(field, before).empty());
+        const auto boxes = Paste(field, pasted);
+        QCOMPARE(field->text(), after);
+        QCOMPARE(IsRed(field), red);
+        if (!red) QCOMPARE(Pixel(field), field->WindowColor());
+        if (error.isEmpty()) {
+            QVERIFY(boxes.empty());
+        } else {
+            QCOMPARE(boxes.size(), size_t(1));
+            QCOMPARE(boxes[0].text, error);
+            QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+            QCOMPARE(boxes[0].title, toolkit::Application::Title());
+        }
+        QCOMPARE(shown.window->E_min->text(), QString("0"));  // others untouched
+        QCOMPARE(shown.window->E_max->text(), QString("0"));
+    }
+
+    void resetRunsTheRuleOnceMoreNestedAndEndsInZero()
+    {
+        ShownWindow shown;
+        auto* field = shown.window->E_max;
+        // Records where each run of the rule starts and ends.
+        QStringList runs;
+        const auto rule = field->OnChange;
+        field->OnChange = [&, rule] {
+            runs << "start " + field->text();
+            rule();
+            runs << "end " + field->text();
+        };
+        QVERIFY(Paste(field, "101").empty());
+        QCOMPARE(runs, (QStringList{"start 101", "start 0", "end 0", "end 0"}));
+        runs.clear();
+        QVERIFY(AnswerBoxes([&] {
+                    field->selectAll();
+                    QTest::keyClick(field, Qt::Key_Delete);
+                }).empty());
+        QCOMPARE(runs, (QStringList{"start ", "start 0", "end 0", "end 0"}));
+        QVERIFY(IsRed(field));
+    }
+
+    void typedDigitsAreChecked()
+    {
+        ShownWindow shown;
+        auto* field = shown.window->E_min;
+        QTest::keyClicks(field, "150");  // "1", "15", then "150" resets
+        QCOMPARE(field->text(), QString("0"));
+        QVERIFY(IsRed(field));
+        QTest::keyClicks(field, "99");  // behind the "0" the reset left
+        QCOMPARE(field->text(), QString("099"));
+        QVERIFY(!IsRed(field));
+        QTest::keyClicks(field, "a-");
+        QCOMPARE(field->text(), QString("099"));
+        // Typing cannot overflow: every value above 100 is reset on the way.
+        QVERIFY(AnswerBoxes([&] { QTest::keyClicks(field, "99999999999"); }).empty());
+        QVERIFY(runtime::StrToInt(field->text().toStdString()) <= 100);
+    }
+
+    void spinnersStepTheirFields()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(window.UpDown3->UpButton(), Qt::LeftButton);
+        QCOMPARE(window.E_max->text(), QString("5"));
+        QVERIFY(!IsRed(window.E_max));
+        QVERIFY(Paste(window.E_max, "100").empty());
+        QTest::mouseClick(window.UpDown3->UpButton(), Qt::LeftButton);
+        QCOMPARE(window.E_max->text(), QString("100"));
+        QTest::keyClick(window.E_max, Qt::Key_Down);
+        QCOMPARE(window.E_max->text(), QString("99"));
+        QTest::mouseClick(window.UpDown1->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(window.UpDown1->DownButton(), Qt::LeftButton);
+        QCOMPARE(window.E_min->text(), QString("0"));
+        QVERIFY(IsRed(window.E_min));
+        QCOMPARE(window.UpDown2->geometry().topLeft(),
+                 window.E_med->geometry().topRight() + QPoint(1, 0));
+    }
+
+    // --- save ---------------------------------------------------------------
+    void saveWritesTheImageAndConfirms()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        auto boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].title, toolkit::Application::Title());
+        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+
+        QVERIFY(Paste(window.E_med, "50").empty());
+        QVERIFY(Paste(window.E_max, "100").empty());
+        boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x80, 0xFF));
+    }
+
+    void saveByKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("enter") << int(Qt::Key_Return);
+    }
+    void saveByKeyboard()
+    {
+        QFETCH(int, key);
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        QVERIFY(Paste(window.E_min, "30").empty());
+        window.B_generate->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.B_generate);
+        const auto boxes =
+            AnswerBoxes([&] { QTest::keyClick(window.B_generate, Qt::Key(key)); });
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x4C, 0x00, 0x00));
+    }
+
+    void saveFailuresAreReportedAndTheWindowGoesOn()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        QCOMPARE(Paste(window.E_max, "5 ").size(), size_t(1));
+        auto boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("'5 ' is not a valid integer value."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
+
+        QVERIFY(Paste(window.E_max, "9").empty());
+        std::filesystem::create_directory("generated_eeprom.bin");
+        boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("File access denied."));
+        std::filesystem::remove("generated_eeprom.bin");
+
+        std::filesystem::create_symlink("/dev/full", "generated_eeprom.bin");
+        boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("I/O error 28."));
+        std::filesystem::remove("generated_eeprom.bin");
+
+        boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x17));
+    }
+
+    void informationLineShowsTheCurrentFolder()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        const QString folder = QDir::toNativeSeparators(QDir::currentPath());
+        QCOMPARE(window.Label4->toolTip(), TF_Tormik::InformationLine(folder));
+        QVERIFY(window.Label4->text().startsWith("Файл generated_eeprom.bin"));
+        QVERIFY(window.Label4->width() <= window.Scaled(578));
+    }
+
+    void informationLineShortensALongFolderInTheMiddle()
+    {
+        test_support::TempDirectory directory;
+        const std::filesystem::path deep =
+            directory.path() / std::string(120, 'a') / std::string(120, 'b') / "end";
+        std::filesystem::create_directories(deep);
+        std::filesystem::current_path(deep);
+        TF_Tormik window;
+        QVERIFY(window.Label4->text().contains(QChar(0x2026)));
+        QVERIFY(window.Label4->text().endsWith("end"));
+        QVERIFY(window.Label4->width() <= window.Scaled(578));
+    }
+};
+
+TORMIK_GUI_TEST_MAIN(WindowTest)
+#include "WindowTest.moc"
