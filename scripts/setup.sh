@@ -6,7 +6,11 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets
+  libcli11-dev                   # the command line of tormik-eeprom
   libgtest-dev                   # tests of the Qt-free layers
+  srecord                        # tests: the image read by SRecord's srec_cat
+  desktop-file-utils appstream   # tests: validation of the desktop files
+  dpkg-dev file                  # the .deb package and its dependency scan
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
 )

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+struct ProgramRun {
+    int exit_code = -1;
+    std::string out;
+    std::string err;
+};
+
+namespace detail {
+
+inline std::string ReadAll(const std::string& path)
+{
+    std::string text;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return text;
+    char buffer[4096];
+    ssize_t got;
+    while ((got = ::read(descriptor, buffer, sizeof buffer)) > 0) text.append(buffer, got);
+    ::close(descriptor);
+    return text;
+}
+
+}  // namespace detail
+
+inline const std::string kCapture = ".program-out";
+
+// Runs `program` with `arguments` in the current directory, as a user would.
+// Standard output is captured, or goes to `out_path` where one is given.
+inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                             const std::string& out_path = kCapture)
+{
+    const std::string err_path = ".program-err";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int failed = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed) throw std::runtime_error("cannot start " + program);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ProgramRun run;
+    run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    run.err = detail::ReadAll(err_path);
+    ::unlink(err_path.c_str());
+    if (out_path == kCapture) {
+        run.out = detail::ReadAll(out_path);
+        ::unlink(out_path.c_str());
+    }
+    return run;
+}
+
+}  // namespace test_support
