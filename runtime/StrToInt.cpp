@@ -79,7 +79,11 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text)
 std::int32_t StrToInt(std::string_view text)
 {
     if (const auto value = TryStrToInt(text)) return *value;
-    throw ConvertError("'" + std::string(text) + "' is not a valid integer value");
+    // A NUL would end the message early: it is shown as the symbol for NUL.
+    std::string shown;
+    for (const char c : text)
+        shown += c == '\0' ? std::string_view("\u2400") : std::string_view(&c, 1);
+    throw ConvertError("'" + shown + "' is not a valid integer value");
 }
 
 }  // namespace runtime

@@ -10,7 +10,7 @@ namespace runtime {
 // sign, then decimal digits within the 32-bit range or hexadecimal digits
 // after "$", "x" or "0x" (any case) up to FFFFFFFF, read as a two's-complement
 // pattern. Nothing else may follow. Throws ConvertError with the message
-// "'<text>' is not a valid integer value".
+// "'<text>' is not a valid integer value" (a NUL in the text shown as U+2400).
 std::int32_t StrToInt(std::string_view text);
 
 // The same conversion, answering nothing instead of throwing.

@@ -11,6 +11,7 @@ packages=(
   srecord                        # tests: the image read by SRecord's srec_cat
   desktop-file-utils appstream   # tests: validation of the desktop files
   dpkg-dev file                  # the .deb package and its dependency scan
+  clang libclang-rt-14-dev       # the sanitized build and the fuzzers
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
 )

@@ -140,6 +140,14 @@ TEST_F(SaveEepromImage, ALinkIntoAMissingFolderIsPathNotFound)
 
 TEST_F(SaveEepromImage, NoDescriptorLeftIsTooManyOpenFiles)
 {
+    // A save and a failing one first: what the process looks up once (the
+    // sanitizers' type checks need descriptors of their own) is then done
+    // before the limit is lowered.
+    ASSERT_EQ(Save("0", "0", "0"), "ok");
+    fs::remove(kFile);
+    fs::create_directory(kFile);
+    ASSERT_EQ(Save("0", "0", "0"), "5: File access denied");
+    fs::remove(kFile);
     const std::string outcome = test_support::RunInChild([] {
         const rlimit none{0, 0};
         if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return std::string("setrlimit failed");

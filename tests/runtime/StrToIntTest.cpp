@@ -58,11 +58,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "99999999999999999999", "0b101", "00x5", "x0x5",
                     "５", "٥", "пять", "12€", "\xff\xfe"));
 
-TEST(StrToIntInvalidBytes, AnEmbeddedNulFails)
+TEST(StrToIntInvalidBytes, AnEmbeddedNulFailsWithTheWholeMessage)
 {
-    for (const std::string& text : {std::string("5\0", 2), std::string("\0" "5", 2)}) {
+    for (const auto& [text, message] :
+         {std::pair{std::string("5\0", 2), "'5\u2400' is not a valid integer value"},
+          std::pair{std::string("\0" "5", 2), "'\u24005' is not a valid integer value"}}) {
         EXPECT_EQ(runtime::TryStrToInt(text), std::nullopt);
-        EXPECT_THROW(runtime::StrToInt(text), runtime::ConvertError);
+        try {
+            runtime::StrToInt(text);
+            FAIL();
+        } catch (const runtime::ConvertError& error) {
+            EXPECT_STREQ(error.what(), message);
+        }
     }
 }
 

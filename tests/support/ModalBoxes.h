@@ -25,7 +25,7 @@ inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
 {
     std::vector<BoxReading> readings;
     QTimer poll;
-    poll.setInterval(5);
+    poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
