@@ -31,9 +31,20 @@ QString Application::WithFullStop(const QString& message)
     return message;
 }
 
+QString Application::Shortened(const QString& message)
+{
+    if (message.size() <= MaxShownLength) return message;
+    qsizetype head = MaxShownLength / 2;
+    qsizetype tail_start = message.size() - MaxShownLength / 2;
+    // Never cut a character that takes two UTF-16 units in half.
+    if (message[head].isLowSurrogate()) --head;
+    if (message[tail_start].isLowSurrogate()) ++tail_start;
+    return message.left(head) + QChar(0x2026) + message.mid(tail_start);
+}
+
 void Application::ShowException(const std::exception& failure)
 {
-    ShowErrorBox(Title(), WithFullStop(QString::fromUtf8(failure.what())));
+    ShowErrorBox(Title(), WithFullStop(Shortened(QString::fromUtf8(failure.what()))));
 }
 
 void Application::Dispatch(const std::function<void()>& handler)

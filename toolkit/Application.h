@@ -29,6 +29,11 @@ public:
     // when the last character's code is above that of the full stop.
     static QString WithFullStop(const QString& message);
 
+    // The message shortened for a box: past MaxShownLength characters the
+    // middle gives way to an ellipsis, its start and end kept.
+    static constexpr qsizetype MaxShownLength = 400;
+    static QString Shortened(const QString& message);
+
     // Shows the standard error display for a failure: a modal box with the
     // error icon, one OK button and the application title.
     static void ShowException(const std::exception& failure);

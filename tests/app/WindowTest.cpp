@@ -307,6 +307,27 @@ private slots:
         QCOMPARE(shown.window->E_max->text(), QString("0"));
     }
 
+    void hugePastesGetAReadableErrorDisplay_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("100 digits") << QString(100, u'9');
+        QTest::newRow("1 MiB") << QString(1 << 20, u'7') + "end";
+    }
+    void hugePastesGetAReadableErrorDisplay()
+    {
+        QFETCH(QString, pasted);
+        ShownWindow shown;
+        auto* field = shown.window->E_max;
+        const auto boxes = Paste(field, pasted);
+        QCOMPARE(field->text(), pasted);  // the field keeps the whole text
+        QCOMPARE(boxes.size(), size_t(1));
+        const QString& text = boxes[0].text;
+        QVERIFY(text.size() <= toolkit::Application::MaxShownLength + 2);
+        QVERIFY(text.startsWith("'" + pasted.left(100)));
+        QVERIFY(text.endsWith(pasted.right(100) + "' is not a valid integer value."));
+        QCOMPARE(text.contains(QChar(0x2026)), pasted.size() > 300);
+    }
+
     void resetRunsTheRuleOnceMoreNestedAndEndsInZero()
     {
         ShownWindow shown;

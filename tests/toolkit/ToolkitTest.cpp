@@ -107,6 +107,26 @@ private slots:
         QCOMPARE(toolkit::Application::WithFullStop(message), shown);
     }
 
+    void shortenedKeepsStartAndEnd()
+    {
+        using toolkit::Application;
+        const QString limit(Application::MaxShownLength, u'a');
+        QCOMPARE(Application::Shortened("short"), QString("short"));
+        QCOMPARE(Application::Shortened(limit), limit);
+        const QString message = "'" + QString(5000, u'7') + "' is not a valid integer value";
+        const QString shown = Application::Shortened(message);
+        QCOMPARE(shown.size(), Application::MaxShownLength + 1);
+        QVERIFY(shown.startsWith("'777"));
+        QVERIFY(shown.endsWith("777' is not a valid integer value"));
+        QCOMPARE(shown.count(QChar(0x2026)), 1);
+        // Characters outside the basic plane are never cut in half.
+        QString astral;
+        while (astral.size() < 1000) astral += QString::fromUcs4(U"\U0001F600");
+        astral.prepend(u'x');  // the head's cut falls inside a pair
+        QVERIFY(Application::Shortened(astral).isValidUtf16());
+        QVERIFY(Application::Shortened(astral.mid(1)).isValidUtf16());
+    }
+
     void dispatchShowsAFailureAndCarriesOn()
     {
         bool after = false;
