@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream   # tests: validation of the desktop files
   dpkg-dev file                  # the .deb package and its dependency scan
   clang libclang-rt-14-dev       # the sanitized build and the fuzzers
+  strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
 )
