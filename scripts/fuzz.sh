@@ -16,5 +16,5 @@ for name in conversion field_rule; do
   echo "== fuzz_$name, $seconds s"
   (cd build-sanitized/fuzz && "./fuzz_$name" -max_total_time="$seconds" -max_len=4096 \
      -print_final_stats=1 "corpus/$name" "$OLDPWD/fuzz/seeds/$name" 2>&1) \
-    | grep -E '^(#[0-9]+ +DONE|Done|stat::|==[0-9]+==ERROR|SUMMARY)'
+    | grep -E '^(#[0-9]+[[:space:]]+DONE|Done|stat::|==[0-9]+==ERROR|SUMMARY)'
 done
