@@ -85,6 +85,12 @@ private:
 
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
     toolkit::NumericEdit* AnyField() { return Fields()[Pick(3)]; }
+    QToolButton* AnyArrow()
+    {
+        toolkit::UpDown* spinners[] = {window_.UpDown1, window_.UpDown2, window_.UpDown3};
+        toolkit::UpDown* spinner = spinners[Pick(3)];
+        return Pick(2) ? spinner->UpButton() : spinner->DownButton();
+    }
     QWidget* Focused() const
     {
         QWidget* focused = QApplication::focusWidget();
@@ -142,16 +148,12 @@ private:
             last_action = "tab";
             QTest::keyClick(Focused(), Qt::Key_Tab, Pick(4) ? Qt::NoModifier : Qt::ShiftModifier);
         } else if (roll < 680) {
-            toolkit::UpDown* spinners[] = {window_.UpDown1, window_.UpDown2, window_.UpDown3};
-            auto* spinner = spinners[Pick(3)];
-            auto* arrow = Pick(2) ? spinner->UpButton() : spinner->DownButton();
-            last_action = "arrow click on " + spinner->objectName();
+            QToolButton* arrow = AnyArrow();
+            last_action = "arrow click on " + arrow->parent()->objectName();
             QTest::mouseClick(arrow, Qt::LeftButton);
         } else if (roll < 682) {
-            toolkit::UpDown* spinners[] = {window_.UpDown1, window_.UpDown2, window_.UpDown3};
-            auto* spinner = spinners[Pick(3)];
-            auto* arrow = Pick(2) ? spinner->UpButton() : spinner->DownButton();
-            last_action = "arrow held on " + spinner->objectName();
+            QToolButton* arrow = AnyArrow();
+            last_action = "arrow held on " + arrow->parent()->objectName();
             QTest::mousePress(arrow, Qt::LeftButton);
             QTest::qWait(arrow->autoRepeatDelay() + 2 * arrow->autoRepeatInterval() + 20);
             QTest::mouseRelease(arrow, Qt::LeftButton);

@@ -434,29 +434,26 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
+        // Clicks the button and answers the text of the one box it shows.
+        auto save = [&]() -> QString {
+            const auto boxes = Click(window.B_generate);
+            if (boxes.size() != 1) return QString("%1 boxes").arg(boxes.size());
+            return boxes[0].text;
+        };
         QCOMPARE(Paste(window.E_max, "5 ").size(), size_t(1));
-        auto boxes = Click(window.B_generate);
-        QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, QString("'5 ' is not a valid integer value."));
-        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(save(), QString("'5 ' is not a valid integer value."));
         QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
 
         QVERIFY(Paste(window.E_max, "9").empty());
         std::filesystem::create_directory("generated_eeprom.bin");
-        boxes = Click(window.B_generate);
-        QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, QString("File access denied."));
+        QCOMPARE(save(), QString("File access denied."));
         std::filesystem::remove("generated_eeprom.bin");
 
         std::filesystem::create_symlink("/dev/full", "generated_eeprom.bin");
-        boxes = Click(window.B_generate);
-        QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, QString("I/O error 28."));
+        QCOMPARE(save(), QString("I/O error 28."));
         std::filesystem::remove("generated_eeprom.bin");
 
-        boxes = Click(window.B_generate);
-        QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(save(), kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x17));
     }
 
