@@ -302,6 +302,7 @@ private slots:
             QCOMPARE(boxes[0].text, error);
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
             QCOMPARE(boxes[0].title, toolkit::Application::Title());
+            QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         QCOMPARE(shown.window->E_min->text(), QString("0"));  // others untouched
         QCOMPARE(shown.window->E_max->text(), QString("0"));
