@@ -1,9 +1,14 @@
-// Checks every 32-bit percentage against the extended-precision model.
+// Checks every 32-bit percentage against the extended-precision model, the
+// range split among the machine's cores.
 #include "eeprom/PercentToLevel.h"
 #include "support/LevelModel.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <thread>
+#include <vector>
 
 int main()
 {
@@ -11,15 +16,25 @@ int main()
         std::puts("skipped: no 80-bit long double here");
         return 0;
     }
-    std::uint64_t mismatches = 0;
-    std::int64_t percent = INT32_MIN;
-    for (; percent <= INT32_MAX; ++percent) {
-        const auto p = static_cast<std::int32_t>(percent);
-        if (eeprom::PercentToLevel(p) != test_support::ExtendedPrecisionLevel(p)) {
-            if (++mismatches <= 10) std::printf("mismatch at %d\n", p);
-        }
+    constexpr std::int64_t kFirst = INT32_MIN;
+    constexpr std::int64_t kCount = std::int64_t{1} << 32;
+    const std::int64_t workers = std::max(1u, std::thread::hardware_concurrency());
+    std::atomic<std::uint64_t> mismatches{0};
+    std::vector<std::thread> threads;
+    for (std::int64_t w = 0; w < workers; ++w) {
+        threads.emplace_back([&, w] {
+            const std::int64_t begin = kFirst + kCount * w / workers;
+            const std::int64_t end = kFirst + kCount * (w + 1) / workers;
+            for (std::int64_t percent = begin; percent < end; ++percent) {
+                const auto p = static_cast<std::int32_t>(percent);
+                if (eeprom::PercentToLevel(p) != test_support::ExtendedPrecisionLevel(p) &&
+                    ++mismatches <= 10)
+                    std::printf("mismatch at %d\n", p);
+            }
+        });
     }
-    std::printf("%llu mismatches in %lld inputs\n", static_cast<unsigned long long>(mismatches),
-                static_cast<long long>(percent - INT32_MIN));
+    for (std::thread& thread : threads) thread.join();
+    std::printf("%llu mismatches in %lld inputs\n",
+                static_cast<unsigned long long>(mismatches.load()), static_cast<long long>(kCount));
     return mismatches == 0 ? 0 : 1;
 }
