@@ -1,7 +1,5 @@
 // tormik-eeprom MIN MED MAX: writes the regulator's nine-byte EEPROM image
 // from three brightness percentages, as the window's save button does.
-#include "eeprom/EepromImage.h"
-#include "eeprom/PercentToLevel.h"
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/ConvertError.h"
 #include "runtime/InOutError.h"
@@ -46,13 +44,6 @@ std::optional<std::string> CheckLevel(const Level& level)
         return std::string(level.name) + ": " + error.what();
     }
     return std::nullopt;
-}
-
-eeprom::EepromImage ImageOf(const Level& min, const Level& med, const Level& max)
-{
-    return eeprom::BuildEepromImage(eeprom::PercentToLevel(runtime::StrToInt(min.text)),
-                                    eeprom::PercentToLevel(runtime::StrToInt(med.text)),
-                                    eeprom::PercentToLevel(runtime::StrToInt(max.text)));
 }
 
 // Writes the image to standard output, every byte or a failure.
@@ -127,9 +118,10 @@ int main(int argc, char** argv)
         }
     }
 
+    const eeprom::EepromImage image = eeprom::EepromImageFromTexts(min.text, med.text, max.text);
     try {
         if (output == kStandardOutput)
-            WriteToStandardOutput(ImageOf(min, med, max));
+            WriteToStandardOutput(image);
         else
             eeprom::SaveEepromImage(min.text, med.text, max.text, output);
     } catch (const runtime::InOutError& error) {
@@ -137,7 +129,7 @@ int main(int argc, char** argv)
         Complain("cannot write " + where + ": " + error.what());
         return kNotWritten;
     }
-    if (print && !Print(HexLine(ImageOf(min, med, max)))) {
+    if (print && !Print(HexLine(image))) {
         Complain("cannot print the image: standard output failed");
         return kNotWritten;
     }

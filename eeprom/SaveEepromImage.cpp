@@ -1,20 +1,25 @@
 #include "eeprom/SaveEepromImage.h"
 
-#include "eeprom/EepromImage.h"
 #include "eeprom/PercentToLevel.h"
 #include "runtime/ByteFile.h"
 #include "runtime/StrToInt.h"
 
 namespace eeprom {
 
-void SaveEepromImage(std::string_view min_text, std::string_view med_text,
-                     std::string_view max_text, const std::string& path,
-                     runtime::FileSystem& file_system)
+EepromImage EepromImageFromTexts(std::string_view min_text, std::string_view med_text,
+                                 std::string_view max_text)
 {
     const std::uint8_t brightness_min = PercentToLevel(runtime::StrToInt(min_text));
     const std::uint8_t brightness_med = PercentToLevel(runtime::StrToInt(med_text));
     const std::uint8_t brightness_max = PercentToLevel(runtime::StrToInt(max_text));
-    const EepromImage image = BuildEepromImage(brightness_min, brightness_med, brightness_max);
+    return BuildEepromImage(brightness_min, brightness_med, brightness_max);
+}
+
+void SaveEepromImage(std::string_view min_text, std::string_view med_text,
+                     std::string_view max_text, const std::string& path,
+                     runtime::FileSystem& file_system)
+{
+    const EepromImage image = EepromImageFromTexts(min_text, med_text, max_text);
 
     runtime::ByteFile f(file_system);
     f.Create(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "eeprom/EepromImage.h"
 #include "runtime/FileSystem.h"
 
 #include <string>
@@ -9,6 +10,12 @@ namespace eeprom {
 
 // The file the image is saved to, relative to the current directory.
 inline constexpr const char* EepromFileName = "generated_eeprom.bin";
+
+// Converts the three texts (minimum, medium, maximum) to integers and their
+// levels, in that order, and lays out the image. Throws
+// runtime::ConvertError for a text that is not an integer.
+EepromImage EepromImageFromTexts(std::string_view min_text, std::string_view med_text,
+                                 std::string_view max_text);
 
 // Converts the three field texts (minimum, medium, maximum) to levels and
 // writes the image to `path`, byte by byte at its offsets. All three texts

@@ -49,9 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         if (after != text || red) Fail("a failing text changed", text);
         if (boxes.size() != 1) Fail("not one error box", text);
-        const QString shown = boxes[0].text;
+        const QString& shown = boxes[0].text;
         if (!shown.startsWith(u'\'') || !shown.endsWith(QStringLiteral("' is not a valid integer value.")))
             Fail("error message out of form", text);
+        try {
+            runtime::StrToInt(text.toStdString());
+        } catch (const std::exception& error) {
+            if (shown != toolkit::Application::ErrorText(error)) Fail("another error message", text);
+        }
     }
     return 0;
 }

@@ -42,9 +42,14 @@ QString Application::Shortened(const QString& message)
     return message.left(head) + QChar(0x2026) + message.mid(tail_start);
 }
 
+QString Application::ErrorText(const std::exception& failure)
+{
+    return WithFullStop(Shortened(QString::fromUtf8(failure.what())));
+}
+
 void Application::ShowException(const std::exception& failure)
 {
-    ShowErrorBox(Title(), WithFullStop(Shortened(QString::fromUtf8(failure.what()))));
+    ShowErrorBox(Title(), ErrorText(failure));
 }
 
 void Application::Dispatch(const std::function<void()>& handler)

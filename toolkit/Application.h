@@ -34,6 +34,9 @@ public:
     static constexpr qsizetype MaxShownLength = 400;
     static QString Shortened(const QString& message);
 
+    // The text the error display shows for a failure.
+    static QString ErrorText(const std::exception& failure);
+
     // Shows the standard error display for a failure: a modal box with the
     // error icon, one OK button and the application title.
     static void ShowException(const std::exception& failure);

@@ -23,9 +23,6 @@ public:
     // Places the arrows against the field's right edge and writes the
     // position into the field where its text differs.
     void Associate(NumericEdit* field);
-    NumericEdit* Associate() const { return field_; }
-
-    int Position() const { return position_; }
 
     // Picks up the number in the field, moves by `steps` within the range
     // and writes the new position into the field.

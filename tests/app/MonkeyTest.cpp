@@ -7,8 +7,7 @@
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
 #include "toolkit/Application.h"
-#include "eeprom/EepromImage.h"
-#include "eeprom/PercentToLevel.h"
+#include "eeprom/SaveEepromImage.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -39,8 +38,7 @@ QString ConversionMessage(const QString& text)
     try {
         runtime::StrToInt(text.toStdString());
     } catch (const std::exception& error) {
-        return toolkit::Application::WithFullStop(
-            toolkit::Application::Shortened(QString::fromUtf8(error.what())));
+        return toolkit::Application::ErrorText(error);
     }
     return {};
 }
@@ -216,8 +214,8 @@ private:
             return {};
         }
         if (!completed) return "a good save was not confirmed: " + boxes[0].text;
-        const auto level = [&](int i) { return eeprom::PercentToLevel(*Value(texts[i])); };
-        const auto image = eeprom::BuildEepromImage(level(0), level(1), level(2));
+        const auto image = eeprom::EepromImageFromTexts(
+            texts[0].toStdString(), texts[1].toStdString(), texts[2].toStdString());
         if (FileBytes() != std::vector<std::uint8_t>(image.begin(), image.end()))
             return "the file does not hold the image";
         return {};
