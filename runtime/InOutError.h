@@ -8,30 +8,29 @@ namespace runtime {
 // The file operation that failed; it decides what a missing entry means.
 enum class FileOperation { Create, Seek, Write, Close };
 
-// Raised when a checked file operation fails. code() is the failure's code
-// (2, 3, 4, 5 or 101 for the kinds with a text of their own, otherwise the
-// system's error number) and what() the user-facing text.
+// Raised when a checked file operation fails. kind() is the failure's
+// meaning, each with its own user-facing text in what(); system_error() is
+// the system's own number for it (errno, or GetLastError() on Windows; 0 for
+// a short write), shown in the text of the failures without a text of their
+// own ("I/O error N").
 class InOutError : public std::runtime_error {
 public:
-    InOutError(int code, const std::string& message)
-        : std::runtime_error(message), code_(code) {}
+    enum class Kind { FileNotFound, PathNotFound, TooManyOpenFiles, AccessDenied, DiskFull, Other };
 
-    int code() const noexcept { return code_; }
+    InOutError(Kind kind, int system_error);
 
-    static constexpr int FileNotFound = 2;
-    static constexpr int PathNotFound = 3;
-    static constexpr int TooManyOpenFiles = 4;
-    static constexpr int AccessDenied = 5;
-    static constexpr int DiskFull = 101;
+    Kind kind() const noexcept { return kind_; }
+    int system_error() const noexcept { return system_error_; }
 
-    // The error for a system error number, mapped by its kind.
+    // The error for a POSIX error number, mapped by its meaning.
     static InOutError FromErrno(int error_number, FileOperation operation);
 
     // The error for a write that succeeded but wrote fewer bytes than asked.
     static InOutError ShortWrite();
 
 private:
-    int code_;
+    Kind kind_;
+    int system_error_;
 };
 
 }  // namespace runtime

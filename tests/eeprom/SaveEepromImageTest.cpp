@@ -28,7 +28,7 @@ using test_support::WriteBytes;
 const fs::path kFile = "generated_eeprom.bin";
 const Bytes kSomeOtherBytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-// The outcome of a save as "ok" or "<code>: <text>".
+// The outcome of a save as "ok" or the failure's text.
 std::string Save(const std::string& min, const std::string& med, const std::string& max,
                  runtime::FileSystem& file_system = runtime::SystemFileSystem())
 {
@@ -36,7 +36,7 @@ std::string Save(const std::string& min, const std::string& med, const std::stri
         eeprom::SaveEepromImage(min, med, max, eeprom::EepromFileName, file_system);
         return "ok";
     } catch (const runtime::InOutError& error) {
-        return std::to_string(error.code()) + ": " + error.what();
+        return error.what();
     } catch (const runtime::ConvertError& error) {
         return std::string("convert: ") + error.what();
     }
@@ -113,14 +113,14 @@ TEST_F(SaveEepromImage, ABadLastTextCreatesNoFile)
 TEST_F(SaveEepromImage, ADirectoryInTheWayIsAccessDenied)
 {
     fs::create_directory(kFile);
-    EXPECT_EQ(Save("0", "0", "0"), "5: File access denied");
+    EXPECT_EQ(Save("0", "0", "0"), "File access denied");
     EXPECT_TRUE(fs::is_directory(kFile));
 }
 
 TEST_F(SaveEepromImage, AFullDiskIsTheSystemsErrorNumber)
 {
     fs::create_symlink("/dev/full", kFile);
-    EXPECT_EQ(Save("0", "0", "0"), "28: I/O error 28");
+    EXPECT_EQ(Save("0", "0", "0"), "I/O error 28");
 }
 
 TEST_F(SaveEepromImage, ARemovedCurrentDirectoryIsPathNotFound)
@@ -128,14 +128,14 @@ TEST_F(SaveEepromImage, ARemovedCurrentDirectoryIsPathNotFound)
     fs::create_directory("gone");
     fs::current_path("gone");
     fs::remove(directory_.path() / "gone");
-    EXPECT_EQ(Save("0", "0", "0"), "3: The specified path was not found");
+    EXPECT_EQ(Save("0", "0", "0"), "The specified path was not found");
     fs::current_path(directory_.path());
 }
 
 TEST_F(SaveEepromImage, ALinkIntoAMissingFolderIsPathNotFound)
 {
     fs::create_symlink("missing/generated_eeprom.bin", kFile);
-    EXPECT_EQ(Save("0", "0", "0"), "3: The specified path was not found");
+    EXPECT_EQ(Save("0", "0", "0"), "The specified path was not found");
 }
 
 TEST_F(SaveEepromImage, NoDescriptorLeftIsTooManyOpenFiles)
@@ -146,14 +146,14 @@ TEST_F(SaveEepromImage, NoDescriptorLeftIsTooManyOpenFiles)
     ASSERT_EQ(Save("0", "0", "0"), "ok");
     fs::remove(kFile);
     fs::create_directory(kFile);
-    ASSERT_EQ(Save("0", "0", "0"), "5: File access denied");
+    ASSERT_EQ(Save("0", "0", "0"), "File access denied");
     fs::remove(kFile);
     const std::string outcome = test_support::RunInChild([] {
         const rlimit none{0, 0};
         if (::setrlimit(RLIMIT_NOFILE, &none) != 0) return std::string("setrlimit failed");
         return Save("0", "0", "0");
     });
-    EXPECT_EQ(outcome, "4: Too many open files");
+    EXPECT_EQ(outcome, "Too many open files");
     EXPECT_FALSE(fs::exists(kFile));
 }
 
@@ -176,7 +176,7 @@ TEST_F(SaveEepromImage, AReadOnlyFileIsAccessDeniedAndKeepsItsBytes)
         if (::access(".", W_OK) != 0) return std::string("folder not writable");
         return Save("0", "50", "100");
     });
-    EXPECT_EQ(outcome, "5: File access denied");
+    EXPECT_EQ(outcome, "File access denied");
     EXPECT_EQ(ReadBytes(kFile), kSomeOtherBytes);
 }
 
@@ -185,7 +185,7 @@ TEST_F(SaveEepromImage, AReadOnlyFileIsAccessDeniedAndKeepsItsBytes)
 TEST_F(SaveEepromImage, AShortWriteIsDiskFullAndKeepsTheBytesBeforeIt)
 {
     auto file_system = FaultyFileSystem::ShortWriteAt(5);
-    EXPECT_EQ(Save("0", "50", "100", file_system), "101: Disk full");
+    EXPECT_EQ(Save("0", "50", "100", file_system), "Disk full");
     EXPECT_EQ(ReadBytes(kFile), (Bytes{0x7F, 0x7F, 0x7F, 0x00}));
     EXPECT_EQ(file_system.closes(), 1);
 }
@@ -217,22 +217,22 @@ TEST_P(SaveEepromImageFault, EndsAtTheFailingStepAndClosesOnce)
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveEepromImageFault,
     testing::Values(
-        Fault{FaultyFileSystem::Call::Seek, 1, EINVAL, "22: I/O error 22", 0},
-        Fault{FaultyFileSystem::Call::Seek, 7, ESPIPE, "29: I/O error 29", 6},
-        Fault{FaultyFileSystem::Call::Write, 9, EIO, "5: I/O error 5", 8},
-        Fault{FaultyFileSystem::Call::Write, 1, EDQUOT, "122: I/O error 122", 0},
-        Fault{FaultyFileSystem::Call::Close, 1, EIO, "5: I/O error 5", 9},
-        Fault{FaultyFileSystem::Call::Close, 1, EINTR, "4: I/O error 4", 9}));
+        Fault{FaultyFileSystem::Call::Seek, 1, EINVAL, "I/O error 22", 0},
+        Fault{FaultyFileSystem::Call::Seek, 7, ESPIPE, "I/O error 29", 6},
+        Fault{FaultyFileSystem::Call::Write, 9, EIO, "I/O error 5", 8},
+        Fault{FaultyFileSystem::Call::Write, 1, EDQUOT, "I/O error 122", 0},
+        Fault{FaultyFileSystem::Call::Close, 1, EIO, "I/O error 5", 9},
+        Fault{FaultyFileSystem::Call::Close, 1, EINTR, "I/O error 4", 9}));
 
 TEST_F(SaveEepromImage, FailingSavesLeakNoDescriptor)
 {
     const long before = test_support::OpenDescriptorCount();
     fs::create_symlink("/dev/full", kFile);
-    for (int i = 0; i < 100; ++i) ASSERT_EQ(Save("0", "0", "0"), "28: I/O error 28");
+    for (int i = 0; i < 100; ++i) ASSERT_EQ(Save("0", "0", "0"), "I/O error 28");
     fs::remove(kFile);
     for (int i = 0; i < 100; ++i) {
         FaultyFileSystem file_system(FaultyFileSystem::Call::Seek, 4, EINVAL);
-        ASSERT_EQ(Save("0", "0", "0", file_system), "22: I/O error 22");
+        ASSERT_EQ(Save("0", "0", "0", file_system), "I/O error 22");
     }
     EXPECT_EQ(test_support::OpenDescriptorCount(), before);
 }
