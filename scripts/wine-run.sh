@@ -49,7 +49,8 @@ fi
 started=no
 "$wineserver" -p60 </dev/null >/dev/null 2>&1 9>&- && started=yes
 if [ "${made:-}" = yes ]; then
-  "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&-
+  "$wine" wineboot -i </dev/null >/dev/null 2>&1 9>&- ||
+    { echo "wine-run: wineboot cannot make the prefix $prefix" >&2; exit 1; }
   touch "$prefix/.made"
 elif [ $started = yes ]; then
   "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-

@@ -122,21 +122,18 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{FaultyFileSystem::Call::Seek, 4, ERROR_NEGATIVE_SEEK, "I/O error 131", 3},
         Fault{FaultyFileSystem::Call::Close, 1, ERROR_INVALID_HANDLE, "I/O error 6", 9}));
 
-TEST_F(SaveEepromImage, FailingSavesLeakNoHandle)
+// Wine's GetProcessHandleCount() answers 0 whatever is open, so the proof
+// is that nothing holds the file any more: it opens without any sharing.
+TEST_F(SaveEepromImage, FailingSavesLeaveNoHandleOnTheFile)
 {
-    DWORD before = 0;
-    ASSERT_TRUE(::GetProcessHandleCount(::GetCurrentProcess(), &before));
-    {
-        const HeldFile held(kFile, 0);
-        for (int i = 0; i < 100; ++i) ASSERT_EQ(Save("0", "0", "0"), "I/O error 32");
-    }
     for (int i = 0; i < 100; ++i) {
-        FaultyFileSystem file_system(FaultyFileSystem::Call::Seek, 4, ERROR_NEGATIVE_SEEK);
-        ASSERT_EQ(Save("0", "0", "0", file_system), "I/O error 131");
+        FaultyFileSystem seek(FaultyFileSystem::Call::Seek, 4, ERROR_NEGATIVE_SEEK);
+        ASSERT_EQ(Save("0", "0", "0", seek), "I/O error 131");
+        FaultyFileSystem write(FaultyFileSystem::Call::Write, 9, ERROR_DISK_FULL);
+        ASSERT_EQ(Save("0", "0", "0", write), "I/O error 112");
     }
-    DWORD after = 0;
-    ASSERT_TRUE(::GetProcessHandleCount(::GetCurrentProcess(), &after));
-    EXPECT_EQ(after, before);
+    const HeldFile alone(kFile, 0);
+    EXPECT_TRUE(alone.held()) << "error " << ::GetLastError();
 }
 
 }  // namespace
