@@ -1,0 +1,34 @@
+#pragma once
+
+// The parts of the command line that differ between systems: the signals,
+// standard output, the terminal check, reading an input and telling a stream
+// from a file. Failures throw runtime::InOutError with the system's number.
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// Turns the signals that would end the process on a write (a closed pipe, a
+// file-size limit) into failed writes that are reported like any other.
+void ReportWriteSignalsAsErrors();
+
+bool StandardOutputIsTerminal();
+
+// Writes every byte to standard output, unbuffered, or throws.
+void WriteToStandardOutput(std::span<const std::uint8_t> bytes);
+void WriteToStandardOutput(std::string_view text);
+
+// Reads the file at `path`, or standard input for "-", to its end, handing
+// each piece to `take` as it comes.
+void ReadInput(const std::string& path,
+               const std::function<void(std::span<const std::uint8_t>)>& take);
+
+// True for an open descriptor that cannot be positioned: a pipe, a FIFO, a
+// socket, a terminal or another character device.
+bool IsStream(int descriptor);
+
+}  // namespace cli
