@@ -15,6 +15,8 @@ packages=(
   strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
+  scdoc gzip                     # the manual pages
+  man-db lintian                 # tests: the manual pages rendered, the .deb checked
 )
 
 fail() {
