@@ -27,8 +27,12 @@ void WriteToStandardOutput(std::string_view text);
 void ReadInput(const std::string& path,
                const std::function<void(std::span<const std::uint8_t>)>& take);
 
-// True for an open descriptor that cannot be positioned: a pipe, a FIFO, a
-// socket, a terminal or another character device.
-bool IsStream(int descriptor);
+// Opens `path` for writing only when it is an output that cannot be
+// positioned (a pipe, a FIFO, a socket, a terminal or another character
+// device) and answers its descriptor; -1 for anything else (a regular file, a
+// missing one), which is left as it was. Opened write-only, a FIFO waits for
+// its reader as a shell's redirection does, and a pipe whose reader is gone
+// fails the write instead of swallowing it.
+int OpenStream(const std::string& path);
 
 }  // namespace cli

@@ -8,10 +8,10 @@ InOrderFileSystem::InOrderFileSystem(runtime::FileSystem& system) : system_(syst
 
 runtime::SystemResult InOrderFileSystem::CreateFile(const char* path)
 {
-    const runtime::SystemResult result = system_.CreateFile(path);
-    if (!result.failed() && IsStream(static_cast<int>(result.value)))
-        written_to_stream_[static_cast<int>(result.value)] = 0;
-    return result;
+    const int stream = OpenStream(path);
+    if (stream < 0) return system_.CreateFile(path);
+    written_to_stream_[stream] = 0;
+    return {stream, 0};
 }
 
 runtime::SystemResult InOrderFileSystem::Seek(int descriptor, std::int64_t offset)

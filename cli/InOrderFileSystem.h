@@ -9,7 +9,8 @@ namespace cli {
 
 // The system's file calls, except that an output which cannot be positioned
 // (a pipe, a FIFO, /dev/stdout on a pipe, a character device) is written in
-// order: the save command positions each byte where the previous one ended,
+// order, opened for writing only (see OpenStream): the save command positions
+// each byte where the previous one ended,
 // which on such an output is where the next byte goes anyway. Any other
 // position is asked of the system, and fails there as it would.
 class InOrderFileSystem final : public runtime::FileSystem {

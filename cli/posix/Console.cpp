@@ -87,11 +87,21 @@ void ReadInput(const std::string& path,
     ReadToEnd(input.descriptor(), take);
 }
 
-bool IsStream(int descriptor)
+int OpenStream(const std::string& path)
 {
+    int descriptor;
+    do {
+        // No O_CREAT nor O_TRUNC: a regular file found here stays untouched.
+        descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return -1;  // the file's own create reports the reason
     struct stat status {};
-    if (::fstat(descriptor, &status) != 0) return false;
-    return S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode);
+    const bool stream = ::fstat(descriptor, &status) == 0 &&
+                        (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) ||
+                         S_ISSOCK(status.st_mode));
+    if (stream) return descriptor;
+    ::close(descriptor);
+    return -1;
 }
 
 }  // namespace cli

@@ -311,11 +311,14 @@ test_support::ProgramRun RunBash(const std::string& script)
 TEST(Cli, PipesAndFifosAreWrittenInOrder)
 {
     test_support::TempDirectory directory;
-    const auto piped = RunBash(R"("$0" -o /dev/stdout 1 2 99 | cat > piped.bin; exit ${PIPESTATUS[0]})");
+    const auto piped =
+        RunBash(R"(timeout 20 "$0" -o /dev/stdout 1 2 99 | cat > piped.bin; exit ${PIPESTATUS[0]})");
     EXPECT_EQ(piped.exit_code, 0) << piped.err;
     EXPECT_EQ(ReadBytes("piped.bin"), Image(0x03, 0x05, 0xFC));
-    const auto fifo = RunBash(R"(mkfifo fifo && { cat fifo > fifo.bin & "$0" -o fifo 100 50 0; } &&
-                                 wait)");
+    // The writer waits for the FIFO's reader, however late it comes; a
+    // writer that did not would lose the image and leave cat waiting.
+    const auto fifo = RunBash(R"(mkfifo fifo && { timeout 20 "$0" -o fifo 100 50 0 & sleep 0.2;
+                                 timeout 20 cat fifo > fifo.bin; wait $!; })");
     EXPECT_EQ(fifo.exit_code, 0) << fifo.err;
     EXPECT_EQ(ReadBytes("fifo.bin"), Image(0xFF, 0x80, 0x00));
     EXPECT_FALSE(fs::exists(kFile));
