@@ -20,6 +20,8 @@ packages=(
   googletest                     # GoogleTest's sources, built for Windows
   wine wine64                    # the Windows tests
   util-linux                     # flock, for making Wine's prefix once
+  scdoc gzip                     # the manual pages
+  man-db lintian                 # tests: the manual pages rendered, the .deb checked
 )
 
 fail() {

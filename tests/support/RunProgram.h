@@ -36,14 +36,16 @@ inline std::string ReadAll(const std::string& path)
 inline const std::string kCapture = ".program-out";
 
 // Runs `program` with `arguments` in the current directory, as a user would.
-// Standard output is captured, or goes to `out_path` where one is given.
+// Standard output is captured, or goes to `out_path` where one is given;
+// standard input comes from `in_path`.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& out_path = kCapture)
+                             const std::string& out_path = kCapture,
+                             const std::string& in_path = "/dev/null")
 {
     const std::string err_path = ".program-err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in_path.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
