@@ -15,6 +15,7 @@ packages=(
   strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
+  qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
 )
 
 fail() {

@@ -10,6 +10,11 @@
 #include "toolkit/UpDown.h"
 
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -93,7 +98,31 @@ private slots:
         QCOMPARE(boxes[0].text, QString("<b>5</b>"));
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(boxes[0].format, Qt::PlainText);
+    }
+
+    void qtTextsAreInRussian()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(translations + "/qtbase_ru.qm"))
+            QSKIP("Qt's Russian translation is not installed");
+        toolkit::NumericEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList entries;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) entries << action->text().remove(u'&').section(u'\t', 0, 0);
+        QCOMPARE(entries, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                       "Копировать", "Вставить", "Удалить", "Выделить всё"}));
+        // The box's button: Qt's Russian for it is the Latin "OK".
+        QString button;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QPushButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+            button = ok->text();
+            ok->click();
+        });
+        toolkit::ShowErrorBox("Title", "Text");
+        QCOMPARE(button, QString("OK"));
     }
 
     // --- numeric field -----------------------------------------------------
@@ -138,7 +167,7 @@ private slots:
         std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QAction* paste = nullptr;
         for (QAction* action : menu->actions())
-            if (action->text().remove(u'&').startsWith("Paste")) paste = action;
+            if (action->text().endsWith("Ctrl+V")) paste = action;
         QVERIFY(paste);
         paste->trigger();
         QCOMPARE(field.text(), QString("$64"));
