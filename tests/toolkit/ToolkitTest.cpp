@@ -10,6 +10,11 @@
 #include "toolkit/UpDown.h"
 
 #include <QClipboard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLibraryInfo>
@@ -22,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -68,6 +75,46 @@ toolkit::FormLayout TestLayout(int font_pixel_height)
     return {"Форма", 200, 100, "Tahoma", font_pixel_height, kTestControls};
 }
 
+// Shows a box with `show` and runs `check` on the real dialog once it is on
+// screen, then closes it.
+void OnBox(const std::function<void()>& show,
+           const std::function<void(toolkit::MessageDialog&)>& check)
+{
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        check(*box);
+        checked = true;
+        box->Buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    show();
+    QVERIFY(checked);
+}
+
+// The text of each laid-out line of the box, and whether each fits.
+struct ShownLines {
+    QStringList lines;
+    bool all_fit = true;
+};
+
+ShownLines LinesOf(const toolkit::MessageDialog& box)
+{
+    ShownLines shown;
+    const QTextDocument* document = box.TextView()->document();
+    const qreal room = box.TextView()->viewport()->width() - 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            shown.lines << block.text().mid(line.textStart(), line.textLength());
+            if (line.naturalTextWidth() > room + 0.5) shown.all_fit = false;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -88,6 +135,103 @@ private slots:
         QCOMPARE(boxes[0].text, QString("Disk full."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void dispatchSurvivesWhatIsNoStdException()
+    {
+        const auto boxes = AnswerBoxes([] { toolkit::Application::Dispatch([] { throw 42; }); });
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    }
+
+    void dispatchSurvivesAFailureWhileTheErrorDisplayIsShown()
+    {
+        // While the first box is shown, a handler run by its loop fails with
+        // what is no std::exception: a second box, and both loops go on.
+        bool after = false;
+        const auto boxes = AnswerBoxes([&] {
+            toolkit::Application::Dispatch([] {
+                QTimer::singleShot(0, [] { toolkit::Application::Dispatch([] { throw 42; }); });
+                throw std::runtime_error("Disk full");
+            });
+            after = true;
+        });
+        QVERIFY(after);
+        QCOMPARE(boxes.size(), size_t(2));
+        // The second box is on top of the first, and read first.
+        QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
+        QCOMPARE(boxes[1].text, QString("Disk full."));
+    }
+
+    void errorBoxShowsTheWholeMessage_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("120 characters") << 120 << false;
+        QTest::newRow("100,000 characters") << 100000 << true;
+    }
+    void errorBoxShowsTheWholeMessage()
+    {
+        QFETCH(int, digits);
+        QFETCH(bool, shortened);
+        const std::string message =
+            "'" + std::string(static_cast<std::size_t>(digits), '7') + "' is not a valid integer value";
+        OnBox([&] { toolkit::Application::Dispatch([&] { throw std::runtime_error(message); }); },
+              [&](toolkit::MessageDialog& box) {
+                  const QRect screen = box.screen()->availableGeometry();
+                  QVERIFY(box.frameGeometry().width() <= screen.width());
+                  QVERIFY(box.frameGeometry().height() <= screen.height());
+                  // The digits wrap inside the token, every line fits, and
+                  // the lines together are the whole text.
+                  const ShownLines shown = LinesOf(box);
+                  QVERIFY(shown.all_fit);
+                  QVERIFY(shown.lines.size() > 1);
+                  QCOMPARE(shown.lines.join(QString()), box.text());
+                  QCOMPARE(box.text().contains(QChar(0x2026)), shortened);
+                  QVERIFY(box.text().endsWith("' is not a valid integer value."));
+                  // Nothing is cut at the bottom: the text fits its view.
+                  QCOMPARE(box.TextView()->verticalScrollBar()->maximum(), 0);
+                  QVERIFY(box.TextView()->document()->size().height() <=
+                          box.TextView()->viewport()->height());
+              });
+    }
+
+    void boxIsAsWideAsItsTitleNeeds()
+    {
+        const QString title = "Project_tormik — a title longer than the message";
+        OnBox([&] { toolkit::ShowErrorBox(title.toStdString(), "File access denied."); },
+              [&](toolkit::MessageDialog& box) {
+                  QVERIFY(box.width() >= box.fontMetrics().horizontalAdvance(title) + 100);
+                  QCOMPARE(LinesOf(box).lines, QStringList{"File access denied."});
+              });
+    }
+
+    void boxTextCanBeSelectedAndCopied()
+    {
+        OnBox([] { toolkit::ShowErrorBox("Title", "I/O error 28."); },
+              [](toolkit::MessageDialog& box) {
+                  QVERIFY(box.TextView()->textInteractionFlags() & Qt::TextSelectableByMouse);
+                  // Nothing selected: Ctrl+C copies the whole text.
+                  QGuiApplication::clipboard()->clear();
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                  QCOMPARE(QGuiApplication::clipboard()->text(), QString("I/O error 28."));
+                  // A drag over the first word selects it; Ctrl+C copies it.
+                  QWidget* view = box.TextView()->viewport();
+                  const QTextCursor start(box.TextView()->document());
+                  QTextCursor end = start;
+                  end.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 3);
+                  const QPoint from = box.TextView()->cursorRect(start).center();
+                  const QPoint to = box.TextView()->cursorRect(end).center();
+                  QTest::mousePress(view, Qt::LeftButton, {}, from);
+                  QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::LeftButton,
+                                   Qt::LeftButton, {});
+                  QApplication::sendEvent(view, &move);
+                  QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+                  QCOMPARE(box.TextView()->textCursor().selectedText(), QString("I/O"));
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                  QCOMPARE(QGuiApplication::clipboard()->text(), QString("I/O"));
+              });
     }
 
     void messageBoxShowsPlainTextWithoutIcon()

@@ -22,6 +22,10 @@ namespace {
 // Room the window manager's title bar takes besides the title: the window
 // icon and three buttons, with some padding.
 constexpr int kTitleBarAllowance = 140;
+// Room for the window manager's frame on either side of the box, and for
+// its title bar above it.
+constexpr int kFrameAllowance = 8;
+constexpr int kTitleBarHeight = 32;
 
 void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view text)
 {
@@ -95,18 +99,21 @@ void MessageDialog::FitToScreen()
     const QRect available = screen->availableGeometry();
     const QMargins margins = layout()->contentsMargins();
     const int icon_room =
-        icon_label_->isVisible() ? icon_label_->sizeHint().width() + layout()->spacing() : 0;
+        icon_ == Icon::Error ? icon_label_->sizeHint().width() + layout()->spacing() : 0;
     // What the box adds around the text, and what the screen leaves for it.
-    const int chrome = margins.left() + margins.right() + icon_room;
+    const int chrome = margins.left() + margins.right() + icon_room + 2 * kFrameAllowance;
     const int document_margins = static_cast<int>(std::ceil(2 * text_->document()->documentMargin()));
     const int widest_text = available.width() - chrome - document_margins;
     const int title_width = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarAllowance;
-    const int text_width = std::clamp(NaturalWidth(*text_) + 1, title_width - chrome - document_margins,
-                                      std::max(widest_text, 1));
+    const int text_width = std::max(
+        std::min(std::max(NaturalWidth(*text_) + 1, title_width - chrome - document_margins),
+                 widest_text),
+        1);
     text_->document()->setTextWidth(text_width + document_margins);
     const int text_height = static_cast<int>(std::ceil(text_->document()->size().height()));
     const int highest_text = available.height() - margins.top() - margins.bottom() -
-                             buttons_->sizeHint().height() - layout()->spacing();
+                             buttons_->sizeHint().height() - layout()->spacing() -
+                             kTitleBarHeight - 2 * kFrameAllowance;
     text_->setVerticalScrollBarPolicy(text_height > highest_text ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
     text_->setFixedSize(text_width + document_margins, std::min(text_height, highest_text));
