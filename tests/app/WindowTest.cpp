@@ -169,18 +169,37 @@ private slots:
         QVERIFY(!window.windowIcon().pixmap(32).isNull());
     }
 
+    // At 144 dpi the 11-pixel font becomes 17 pixels, its text 20 pixels
+    // high: every stored geometry is scaled by 20/13, halves rounded up.
+    void windowDensity_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("E_min") << "E_min" << QRect(148, 123, 63, 32);
+        QTest::newRow("E_max") << "E_max" << QRect(714, 123, 63, 32);
+        QTest::newRow("B_generate") << "B_generate" << QRect(105, 209, 762, 88);
+        QTest::newRow("UpDown3") << "UpDown3" << QRect(777, 123, 25, 32);
+        QTest::newRow("Label1 place") << "Label1" << QRect(105, 94, 0, 0);
+        QTest::newRow("Label4 place") << "Label4" << QRect(43, 377, 0, 0);
+    }
     void windowDensity()
     {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
         const QByteArray dpi = qgetenv("TORMIK_TEST_DPI");
         if (dpi.isEmpty()) QSKIP("runs with a dense screen only");
-        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), dpi.toInt());
+        QCOMPARE(dpi, QByteArray("144"));
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 144);
         TF_Tormik window;
-        QCOMPARE(window.font().pixelSize(), toolkit::MulDiv(11, dpi.toInt(), 96));
-        const int measured = QFontMetrics(window.font()).height();
-        QVERIFY(measured != 13);
-        QCOMPARE(window.E_min->geometry(),
-                 QRect(toolkit::MulDiv(96, measured, 13), toolkit::MulDiv(80, measured, 13),
-                       toolkit::MulDiv(41, measured, 13), toolkit::MulDiv(21, measured, 13)));
+        QCOMPARE(window.font().pixelSize(), 17);
+        QCOMPARE(QFontMetrics(window.font()).height(), 20);
+        QCOMPARE(window.size(), QSize(982, 495));
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (geometry.size().isEmpty())  // labels size themselves to their text
+            QCOMPARE(control->pos(), geometry.topLeft());
+        else
+            QCOMPARE(control->geometry(), geometry);
     }
 
     void windowBackgroundAndFrame()
