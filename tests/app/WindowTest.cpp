@@ -10,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -200,6 +201,16 @@ private slots:
             QCOMPARE(control->pos(), geometry.topLeft());
         else
             QCOMPARE(control->geometry(), geometry);
+    }
+
+    void windowBelongsToItsDesktopEntry()
+    {
+        // Wayland matches the window by this name, X11 by the class, which
+        // Qt takes from the executable's name (the entry's StartupWMClass).
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.example.tormik"));
+        QFile entry(QStringLiteral(TORMIK_SOURCE_DIR "/desktop/org.example.tormik.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(entry.readAll()).split(u'\n').contains("StartupWMClass=Project_Tormik"));
     }
 
     void windowBackgroundAndFrame()

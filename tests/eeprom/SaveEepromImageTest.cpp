@@ -157,15 +157,19 @@ TEST_F(SaveEepromImage, NoDescriptorLeftIsTooManyOpenFiles)
     EXPECT_FALSE(fs::exists(kFile));
 }
 
-TEST_F(SaveEepromImage, AReadOnlyFileIsAccessDeniedAndKeepsItsBytes)
+// An existing file with only `mode` is refused: the save opens it for reading
+// and writing. Root ignores the file's mode, so the save runs as an
+// unprivileged user who owns both the folder and the file.
+class SaveEepromImageMode : public SaveEepromImage,
+                            public testing::WithParamInterface<fs::perms> {};
+
+TEST_P(SaveEepromImageMode, IsAccessDeniedAndKeepsItsBytes)
 {
-    // Root ignores the file's mode, so the save runs as an unprivileged user
-    // who owns both the folder and the read-only file.
     const passwd* nobody = ::getpwnam("nobody");
     const bool as_root = ::geteuid() == 0;
     if (as_root && !nobody) GTEST_SKIP() << "no unprivileged user to drop to";
     WriteBytes(kFile, kSomeOtherBytes);
-    fs::permissions(kFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(kFile, GetParam());
     if (as_root) {
         ASSERT_EQ(::chown(directory_.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
         ASSERT_EQ(::chown(kFile.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
@@ -177,8 +181,18 @@ TEST_F(SaveEepromImage, AReadOnlyFileIsAccessDeniedAndKeepsItsBytes)
         return Save("0", "50", "100");
     });
     EXPECT_EQ(outcome, "File access denied");
+    fs::permissions(kFile, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadBytes(kFile), kSomeOtherBytes);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, SaveEepromImageMode,
+    testing::Values(fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+                    fs::perms::owner_write),
+    [](const testing::TestParamInfo<fs::perms>& info) {
+        return info.param == fs::perms::owner_write ? std::string("WriteOnly")
+                                                    : std::string("ReadOnly");
+    });
 
 // --- injected faults ------------------------------------------------------
 

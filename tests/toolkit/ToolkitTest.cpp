@@ -197,6 +197,45 @@ private slots:
               });
     }
 
+    // Where the sentence's words are laid out, left to right or mirrored.
+    void pastedDirectionControlsCannotTurnTheMessage_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("right-to-left override") << QString("abc") + QChar(0x202E);
+        QTest::newRow("override after a terminator")
+            << QString("abc") + QChar(0x2069) + QChar(0x202E);
+        QTest::newRow("override in an open isolate")
+            << QString(QChar(0x2067)) + "abc" + QChar(0x202E);
+        QTest::newRow("two overrides and terminators")
+            << QString(QChar(0x202E)) + QChar(0x2069) + QChar(0x2069) + "abc" + QChar(0x202E);
+    }
+    void pastedDirectionControlsCannotTurnTheMessage()
+    {
+        QFETCH(QString, pasted);
+        const std::string message = "'" + pasted.toStdString() + "' is not a valid integer value";
+        // Left to right as the display shows it; the same text shown raw is
+        // mirrored, so the reading below can tell the two apart.
+        for (const bool isolated : {true, false}) {
+            OnBox(
+                [&] {
+                    if (isolated)
+                        toolkit::Application::Dispatch([&] { throw std::runtime_error(message); });
+                    else
+                        toolkit::ShowErrorBox("Title", message);
+                },
+                [&](toolkit::MessageDialog& box) {
+                    const QTextBlock block = box.TextView()->document()->begin();
+                    const QString text = block.text();
+                    const int is = text.indexOf("is not");
+                    const int value = text.indexOf("value");
+                    const QTextLine line = block.layout()->lineForTextPosition(is);
+                    QCOMPARE(block.layout()->lineForTextPosition(value).lineNumber(),
+                             line.lineNumber());
+                    QCOMPARE(line.cursorToX(is) < line.cursorToX(value), isolated);
+                });
+        }
+    }
+
     void boxIsAsWideAsItsTitleNeeds()
     {
         const QString title = "Project_tormik — a title longer than the message";
