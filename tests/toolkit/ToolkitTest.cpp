@@ -192,8 +192,10 @@ private slots:
                   QVERIFY(box.text().endsWith("' is not a valid integer value."));
                   // Nothing is cut at the bottom: the text fits its view.
                   QCOMPARE(box.TextView()->verticalScrollBar()->maximum(), 0);
-                  QVERIFY(box.TextView()->document()->size().height() <=
-                          box.TextView()->viewport()->height());
+                  const qreal text_height = box.TextView()->document()->size().height();
+                  QVERIFY(text_height <= box.TextView()->viewport()->height());
+                  // ... and the box is no taller than its text needs.
+                  QVERIFY(box.TextView()->height() <= text_height + box.fontMetrics().height());
               });
     }
 

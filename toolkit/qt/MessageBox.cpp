@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace toolkit {
 namespace {
@@ -109,8 +111,12 @@ void MessageDialog::FitToScreen()
         std::min(std::max(NaturalWidth(*text_) + 1, title_width - chrome - document_margins),
                  widest_text),
         1);
-    text_->document()->setTextWidth(text_width + document_margins);
-    const int text_height = static_cast<int>(std::ceil(text_->document()->size().height()));
+    // Measured on a copy: the view lays its own document out at its current
+    // width, not yet the one it is given here.
+    const std::unique_ptr<QTextDocument> measured(text_->document()->clone());
+    measured->setDefaultFont(text_->font());
+    measured->setTextWidth(text_width + document_margins);
+    const int text_height = static_cast<int>(std::ceil(measured->size().height()));
     const int highest_text = available.height() - margins.top() - margins.bottom() -
                              buttons_->sizeHint().height() - layout()->spacing() -
                              kTitleBarHeight - 2 * kFrameAllowance;
