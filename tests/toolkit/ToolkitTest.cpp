@@ -368,6 +368,22 @@ private slots:
         QCOMPARE(field.text(), QString("Ab 1"));
     }
 
+    void fieldSetTextRaisesOneChangeForAnotherText()
+    {
+        toolkit::NumericEdit field;
+        QStringList changes;
+        field.OnChange = [&] { changes << field.text(); };
+        field.SetText("5");
+        field.SetText("5");  // equal: no event
+        field.SetText("Ж7");
+        field.SetText("");
+        QCOMPARE(changes, (QStringList{"5", "Ж7", ""}));
+        QCOMPARE(field.Text(), std::string());
+        // Unfocused, the rule's reset selects nothing.
+        field.SetTextSelected("0");
+        QCOMPARE(field.selectedText(), QString());
+    }
+
     void fieldHasNoLengthLimit()
     {
         toolkit::NumericEdit field;
