@@ -187,7 +187,8 @@ private slots:
                   const ShownLines shown = LinesOf(box);
                   QVERIFY(shown.all_fit);
                   QVERIFY(shown.lines.size() > 1);
-                  QCOMPARE(shown.lines.join(QString()), box.text());
+                  QCOMPARE(shown.lines.join(QString()), box.TextView()->toPlainText());
+                  QCOMPARE(box.TextView()->toPlainText(), box.text());
                   QCOMPARE(box.text().contains(QChar(0x2026)), shortened);
                   QVERIFY(box.text().endsWith("' is not a valid integer value."));
                   // Nothing is cut at the bottom: the text fits its view.

@@ -50,6 +50,7 @@ int NaturalWidth(const QTextEdit& view)
 MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& text, QWidget* parent)
     : QDialog(parent),
       icon_(icon),
+      text_given_(text),
       icon_label_(new QLabel(this)),
       text_(new QTextEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this))
@@ -88,11 +89,6 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& tex
     layout->addWidget(buttons_, 1, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     FitToScreen();
-}
-
-QString MessageDialog::text() const
-{
-    return text_->toPlainText();
 }
 
 void MessageDialog::FitToScreen()

@@ -31,8 +31,8 @@ public:
     MessageDialog(Icon icon, const QString& title, const QString& text, QWidget* parent);
 
     Icon icon() const { return icon_; }
-    // The text as shown.
-    QString text() const;
+    // The message the box was given; the view shows it laid out.
+    QString text() const { return text_given_; }
     QTextEdit* TextView() const { return text_; }
     QDialogButtonBox* Buttons() const { return buttons_; }
 
@@ -43,6 +43,7 @@ private:
     void FitToScreen();
 
     Icon icon_;
+    QString text_given_;
     QLabel* icon_label_;
     QTextEdit* text_;
     QDialogButtonBox* buttons_;
