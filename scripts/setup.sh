@@ -16,6 +16,11 @@ packages=(
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
   qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build
+  binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
+  googletest                     # GoogleTest's sources, built for Windows
+  wine wine64                    # the Windows tests
+  util-linux                     # flock, for making Wine's prefix once
 )
 
 fail() {
