@@ -4,7 +4,6 @@
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
 #include "toolkit/Application.h"
-#include "toolkit/MulDiv.h"
 #include "toolkit/Rgb.h"
 #include "runtime/StrToInt.h"
 
@@ -95,12 +94,6 @@ std::vector<std::uint8_t> Image(std::uint8_t min, std::uint8_t med, std::uint8_t
     return {0x7F, 0x7F, 0x7F, min, med, max, 0x7F, 0x7F, 0x7F};
 }
 
-int ExpectedFontPixels()
-{
-    const int dpi = qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY());
-    return dpi == 96 ? 11 : toolkit::MulDiv(11, dpi, 96);
-}
-
 }  // namespace
 
 class WindowTest : public QObject {
@@ -139,13 +132,13 @@ private slots:
         auto* control = window.findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget(), &window);
-        const int measured = QFontMetrics(window.font()).height();
-        auto scaled = [&](int v) { return toolkit::MulDiv(v, measured, 13); };
-        QCOMPARE(control->pos(), QPoint(scaled(stored.x()), scaled(stored.y())));
+        // At the design density the stored geometry is the geometry.
+        QCOMPARE(QFontMetrics(window.font()).height(), 13);
+        QCOMPARE(control->pos(), stored.topLeft());
         if (sized_to_text)
             QCOMPARE(control->size(), control->sizeHint());
         else
-            QCOMPARE(control->size(), QSize(scaled(stored.width()), scaled(stored.height())));
+            QCOMPARE(control->size(), stored.size());
         if (!text.isEmpty()) QCOMPARE(control->property("text").toString(), text);
     }
 
@@ -154,15 +147,13 @@ private slots:
         TF_Tormik window;
         QCOMPARE(window.windowTitle(),
                  QString("Генератор EEPROM содержимого для ШИМ-регулятора яркости"));
-        const int measured = QFontMetrics(window.font()).height();
-        QCOMPARE(window.size(), QSize(toolkit::MulDiv(638, measured, 13),
-                                      toolkit::MulDiv(322, measured, 13)));
+        QCOMPARE(window.size(), QSize(638, 322));
         QCOMPARE(window.font().family(), QString("Tahoma"));
-        QCOMPARE(window.font().pixelSize(), ExpectedFontPixels());
+        QCOMPARE(window.font().pixelSize(), 11);
         QVERIFY(QRawFont::fromFont(window.font()).supportsCharacter(QChar(u'Я')));
         QVERIFY(window.Label4->font().bold());
         QVERIFY(!window.Label1->font().bold());
-        QCOMPARE(window.Label4->font().pixelSize(), ExpectedFontPixels());
+        QCOMPARE(window.Label4->font().pixelSize(), 11);
         QCOMPARE(window.Label1->buddy(), window.E_min);
         QCOMPARE(window.Label2->buddy(), window.E_med);
         QCOMPARE(window.Label3->buddy(), window.E_max);
@@ -177,10 +168,15 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("E_min") << "E_min" << QRect(148, 123, 63, 32);
+        QTest::newRow("E_med") << "E_med" << QRect(434, 123, 63, 32);
         QTest::newRow("E_max") << "E_max" << QRect(714, 123, 63, 32);
         QTest::newRow("B_generate") << "B_generate" << QRect(105, 209, 762, 88);
+        QTest::newRow("UpDown1") << "UpDown1" << QRect(211, 123, 25, 32);
+        QTest::newRow("UpDown2") << "UpDown2" << QRect(497, 123, 25, 32);
         QTest::newRow("UpDown3") << "UpDown3" << QRect(777, 123, 25, 32);
         QTest::newRow("Label1 place") << "Label1" << QRect(105, 94, 0, 0);
+        QTest::newRow("Label2 place") << "Label2" << QRect(400, 94, 0, 0);
+        QTest::newRow("Label3 place") << "Label3" << QRect(658, 94, 0, 0);
         QTest::newRow("Label4 place") << "Label4" << QRect(43, 377, 0, 0);
     }
     void windowDensity()
