@@ -15,6 +15,10 @@ packages=(
   strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows build
+  googletest                     # GoogleTest sources, built for Windows
+  wine wine64 xvfb xauth         # the Windows tests, with pixels under Xvfb
+  librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
 )
 
 fail() {

@@ -173,7 +173,9 @@ void Form::AddControl(const ControlLayout& control, HWND__* handle)
         edits_.push_back({control.name, std::make_unique<NumericEdit>(handle)});
         break;
     case ControlKind::UpDown:
-        up_downs_.push_back({control.name, std::make_unique<UpDown>(handle)});
+        up_downs_.push_back({control.name, std::make_unique<UpDown>(
+            handle, Scaled(control.left), Scaled(control.top), Scaled(control.width),
+            Scaled(control.height))});
         break;
     case ControlKind::Button:
         buttons_.push_back({control.name, std::make_unique<Button>(handle)});

@@ -29,8 +29,10 @@ void MoveTo(HWND window, const RECT& place)
 
 }  // namespace
 
-UpDown::UpDown(HWND__* handle) : handle_(handle)
+UpDown::UpDown(HWND__* handle, int left, int top, int width, int height)
+    : handle_(handle), left_(left), top_(top), width_(width), height_(height)
 {
+    MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
     SendMessageW(handle_, UDM_SETRANGE32, Min, Max);
     SendMessageW(handle_, UDM_SETPOS32, 0, position_);
     // One step at a time however long an arrow is held (the control's own
@@ -48,11 +50,10 @@ void UpDown::Associate(NumericEdit* field)
     }
     // Attaching re-aligns both controls; the stored layout already has them
     // side by side.
-    const RECT own_place = PlaceInParent(handle_);
     const RECT field_place = PlaceInParent(field_->Handle());
     SendMessageW(handle_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field_->Handle()), 0);
     MoveTo(field_->Handle(), field_place);
-    MoveTo(handle_, own_place);
+    MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
     field_->SetText(std::to_string(position_));
 }
 

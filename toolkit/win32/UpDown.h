@@ -16,8 +16,9 @@ public:
     static constexpr int Min = 0;
     static constexpr int Max = 100;
 
-    // Takes over an up-down control the form has created.
-    explicit UpDown(HWND__* handle);
+    // Takes over an up-down control the form has created, at its place in
+    // the window (the control chooses its own width otherwise).
+    UpDown(HWND__* handle, int left, int top, int width, int height);
     UpDown(const UpDown&) = delete;
     UpDown& operator=(const UpDown&) = delete;
 
@@ -39,6 +40,7 @@ private:
     void PickUpFieldValue();
 
     HWND__* handle_;
+    int left_, top_, width_, height_;
     NumericEdit* field_ = nullptr;
     int position_ = Min;
 };

@@ -17,6 +17,32 @@ namespace {
 
 const char* const kFields[] = {"E_min", "E_med", "E_max"};
 
+// What the window measures at the densities the tests run at: the font
+// scaled by the density, then "0" measured (Wine's Tahoma), every stored
+// geometry scaled by that height / 13.
+struct Density {
+    int dpi;
+    int font_pixels;
+    int text_height;
+    SIZE client;
+};
+constexpr Density kDensities[] = {{96, 11, 13, {638, 322}}, {144, 17, 20, {982, 495}}};
+
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+const Density* ScreenDensity()
+{
+    for (const Density& density : kDensities)
+        if (density.dpi == ScreenDpi()) return &density;
+    return nullptr;
+}
+
 // The window's layout realised and shown, the spinners attached to their
 // fields, every change event counted per field.
 class ShownForm : public ::testing::Test {
@@ -72,10 +98,12 @@ protected:
 
 TEST_F(ShownForm, WindowHasItsClassStyleClientSizeAndCaption)
 {
+    const Density* density = ScreenDensity();
+    ASSERT_TRUE(density) << ScreenDpi() << " dpi";
     RECT client{};
     GetClientRect(Window(), &client);
-    EXPECT_EQ(client.right, 638);
-    EXPECT_EQ(client.bottom, 322);
+    EXPECT_EQ(client.right, density->client.cx);
+    EXPECT_EQ(client.bottom, density->client.cy);
     const LONG style = GetWindowLongW(Window(), GWL_STYLE);
     EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
     EXPECT_FALSE(GetWindow(Window(), GW_OWNER));  // its own taskbar button
@@ -85,6 +113,7 @@ TEST_F(ShownForm, WindowHasItsClassStyleClientSizeAndCaption)
 }
 
 struct Placement {
+    int dpi;
     const char* name;
     const wchar_t* native_class;
     RECT place;  // labels: left and top only, they size themselves
@@ -96,6 +125,7 @@ class ControlPlacement : public ShownForm, public ::testing::WithParamInterface<
 TEST_P(ControlPlacement, ControlSitsAtItsStoredPlaceWithTheWindowFont)
 {
     const Placement& expected = GetParam();
+    if (expected.dpi != ScreenDpi()) GTEST_SKIP() << "the screen has " << ScreenDpi() << " dpi";
     const HWND control = Handle(expected.name);
     EXPECT_EQ(_wcsicmp(ClassName(control).c_str(), expected.native_class), 0) << expected.name;
     const RECT place = PlaceInParent(control);
@@ -109,23 +139,39 @@ TEST_P(ControlPlacement, ControlSitsAtItsStoredPlaceWithTheWindowFont)
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
     EXPECT_STREQ(font.lfFaceName, L"Tahoma");
-    EXPECT_EQ(font.lfHeight, -11);
+    EXPECT_EQ(font.lfHeight, -ScreenDensity()->font_pixels);
     EXPECT_EQ(font.lfWeight, expected.bold ? FW_BOLD : FW_NORMAL);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AtDesignDensity, ControlPlacement,
-    ::testing::Values(Placement{"E_min", L"Edit", {96, 80, 137, 101}, false},
-                      Placement{"E_med", L"Edit", {282, 80, 323, 101}, false},
-                      Placement{"E_max", L"Edit", {464, 80, 505, 101}, false},
-                      Placement{"UpDown1", UPDOWN_CLASSW, {137, 80, 153, 101}, false},
-                      Placement{"UpDown2", UPDOWN_CLASSW, {323, 80, 339, 101}, false},
-                      Placement{"UpDown3", UPDOWN_CLASSW, {505, 80, 521, 101}, false},
-                      Placement{"B_generate", L"Button", {68, 136, 563, 193}, false},
-                      Placement{"Label1", L"Static", {68, 61, 0, 0}, false},
-                      Placement{"Label2", L"Static", {260, 61, 0, 0}, false},
-                      Placement{"Label3", L"Static", {428, 61, 0, 0}, false},
-                      Placement{"Label4", L"Static", {28, 245, 0, 0}, true}),
+    ::testing::Values(Placement{96, "E_min", L"Edit", {96, 80, 137, 101}, false},
+                      Placement{96, "E_med", L"Edit", {282, 80, 323, 101}, false},
+                      Placement{96, "E_max", L"Edit", {464, 80, 505, 101}, false},
+                      Placement{96, "UpDown1", UPDOWN_CLASSW, {137, 80, 153, 101}, false},
+                      Placement{96, "UpDown2", UPDOWN_CLASSW, {323, 80, 339, 101}, false},
+                      Placement{96, "UpDown3", UPDOWN_CLASSW, {505, 80, 521, 101}, false},
+                      Placement{96, "B_generate", L"Button", {68, 136, 563, 193}, false},
+                      Placement{96, "Label1", L"Static", {68, 61, 0, 0}, false},
+                      Placement{96, "Label2", L"Static", {260, 61, 0, 0}, false},
+                      Placement{96, "Label3", L"Static", {428, 61, 0, 0}, false},
+                      Placement{96, "Label4", L"Static", {28, 245, 0, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pinned for a 144 dpi screen (ctest runs these in a prefix set to it).
+INSTANTIATE_TEST_SUITE_P(
+    At144Dpi, ControlPlacement,
+    ::testing::Values(Placement{144, "E_min", L"Edit", {148, 123, 211, 155}, false},
+                      Placement{144, "E_med", L"Edit", {434, 123, 497, 155}, false},
+                      Placement{144, "E_max", L"Edit", {714, 123, 777, 155}, false},
+                      Placement{144, "UpDown1", UPDOWN_CLASSW, {211, 123, 236, 155}, false},
+                      Placement{144, "UpDown2", UPDOWN_CLASSW, {497, 123, 522, 155}, false},
+                      Placement{144, "UpDown3", UPDOWN_CLASSW, {777, 123, 802, 155}, false},
+                      Placement{144, "B_generate", L"Button", {105, 209, 867, 297}, false},
+                      Placement{144, "Label1", L"Static", {105, 94, 0, 0}, false},
+                      Placement{144, "Label2", L"Static", {400, 94, 0, 0}, false},
+                      Placement{144, "Label3", L"Static", {658, 94, 0, 0}, false},
+                      Placement{144, "Label4", L"Static", {43, 377, 0, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShownForm, FieldsTakeDigitsFromTheKeyboardWithoutALengthLimit)
@@ -133,7 +179,7 @@ TEST_F(ShownForm, FieldsTakeDigitsFromTheKeyboardWithoutALengthLimit)
     const LONG style = GetWindowLongW(Handle("E_min"), GWL_STYLE);
     EXPECT_TRUE(style & ES_NUMBER);
     EXPECT_TRUE(style & ES_AUTOHSCROLL);
-    EXPECT_GE(SendMessageW(Handle("E_min"), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFE);
+    EXPECT_GE(SendMessageW(Handle("E_min"), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFELL);
     const LONG spinner = GetWindowLongW(Handle("UpDown1"), GWL_STYLE);
     EXPECT_TRUE(spinner & UDS_ALIGNRIGHT);
     EXPECT_TRUE(spinner & UDS_ARROWKEYS);
@@ -154,7 +200,7 @@ TEST_F(ShownForm, LabelsAreSizedToTheirText)
     ReleaseDC(label, dc);
     const RECT place = PlaceInParent(label);
     EXPECT_EQ(place.right - place.left, extent.cx);
-    EXPECT_EQ(place.bottom - place.top, 13);
+    EXPECT_EQ(place.bottom - place.top, ScreenDensity()->text_height);
 }
 
 // --- change events -------------------------------------------------------------
@@ -210,7 +256,9 @@ TEST_F(ShownForm, TabCyclesFieldsAndButtonSelectingEachText)
     for (const char* next : {"E_med", "E_max", "B_generate", "E_min", "E_med"}) {
         PressKey(Window(), VK_TAB);
         ASSERT_EQ(GetFocus(), Handle(next)) << next;
-        if (form.FindNumericEdit(next)) EXPECT_EQ(Selected(next), L"0") << next;
+        if (form.FindNumericEdit(next)) {
+            EXPECT_EQ(Selected(next), L"0") << next;
+        }
     }
 }
 
@@ -410,8 +458,8 @@ TEST_F(ShownForm, ALongFolderIsShortenedInItsMiddleAndTheSentenceKept)
     EXPECT_NE(shown.find("…"), std::string::npos);
     EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
     const RECT place = PlaceInParent(Handle("Label4"));
-    EXPECT_LE(place.right - place.left, 578);
-    EXPECT_GT(place.right - place.left, 540);
+    EXPECT_LE(place.right - place.left, form.Scaled(578));
+    EXPECT_GT(place.right - place.left, form.Scaled(540));
 
     label.SetTextShortening(kept, "C:\\Tormik", 578);
     EXPECT_EQ(toolkit::win32::Utf8(WindowText(Handle("Label4"))), kept + "C:\\Tormik");
