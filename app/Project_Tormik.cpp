@@ -6,9 +6,6 @@
 int main(int argc, char** argv)
 {
     toolkit::Application application(argc, argv);
-    toolkit::Application::setApplicationVersion(QStringLiteral(TORMIK_VERSION));
     application.CreateForm(F_Tormik);
-    F_Tormik->show();
-    toolkit::Application::exec();
-    return 0;
+    return application.Run();
 }

@@ -1,15 +1,33 @@
 #pragma once
 
+#include "runtime/FileSystem.h"
+#include "toolkit/Button.h"
 #include "toolkit/Form.h"
-#include "ui_U_Tormik.h"
+#include "toolkit/Label.h"
+#include "toolkit/NumericEdit.h"
+#include "toolkit/UpDown.h"
+
+#include <string>
+#include <string_view>
 
 // The main window: three brightness fields with their spinners, the save
 // button and the information line.
-class TF_Tormik : public toolkit::Form, public Ui_TF_Tormik {
-    Q_OBJECT
-
+class TF_Tormik : public toolkit::Form {
 public:
-    explicit TF_Tormik(QWidget* parent = nullptr);
+    // The save writes through `file_system`.
+    explicit TF_Tormik(runtime::FileSystem& file_system = runtime::SystemFileSystem());
+
+    toolkit::NumericEdit* E_min;
+    toolkit::NumericEdit* E_med;
+    toolkit::NumericEdit* E_max;
+    toolkit::Button* B_generate;
+    toolkit::Label* Label1;
+    toolkit::Label* Label2;
+    toolkit::Label* Label3;
+    toolkit::Label* Label4;
+    toolkit::UpDown* UpDown1;
+    toolkit::UpDown* UpDown2;
+    toolkit::UpDown* UpDown3;
 
     // Saves the image of the three fields and confirms.
     void B_generateClick();
@@ -21,8 +39,15 @@ public:
     // red while it holds "0".
     void ValidateBrightnessField(toolkit::NumericEdit* field);
 
-    // The line telling where the file is written.
-    static QString InformationLine(const QString& folder);
+    // The sentence of the line telling where the file is written, before
+    // the folder.
+    static constexpr std::string_view InformationSentence =
+        "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+    // The whole line for a folder.
+    static std::string InformationLine(std::string_view folder);
+
+private:
+    runtime::FileSystem& file_system_;
 };
 
 // The one main window.

@@ -1,7 +1,8 @@
 // Fuzzes the field rule through the real window: each input, read as UTF-8,
 // becomes the text of a brightness field, and the rule's outcome is checked.
 #include "app/U_Tormik.h"
-#include "runtime/StrToInt.h"
+#include "fuzz/ReferenceConversion.h"
+#include "support/ConversionBox.h"
 #include "support/ModalBoxes.h"
 #include "toolkit/Application.h"
 
@@ -38,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            static_cast<qsizetype>(size));
     const auto boxes = test_support::AnswerBoxes([&] { field->setText(text); });
 
-    const auto value = runtime::TryStrToInt(text.toStdString());
+    const auto value = fuzz_reference::Convert(text.toStdString());
     const QString after = field->text();
-    const bool red = field->Color() == QColor(255, 0, 0);
+    const bool red = field->Color() == toolkit::Rgb{255, 0, 0};
     if (text.isEmpty() || (value && (*value < 0 || *value > 100))) {
         if (after != QStringLiteral("0") || !red || !boxes.empty()) Fail("no reset", text);
     } else if (value) {
@@ -49,14 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         if (after != text || red) Fail("a failing text changed", text);
         if (boxes.size() != 1) Fail("not one error box", text);
-        const QString& shown = boxes[0].text;
-        if (!shown.startsWith(u'\'') || !shown.endsWith(QStringLiteral("' is not a valid integer value.")))
-            Fail("error message out of form", text);
-        try {
-            runtime::StrToInt(text.toStdString());
-        } catch (const std::exception& error) {
-            if (shown != toolkit::Application::ErrorText(error)) Fail("another error message", text);
-        }
+        if (!test_support::IsConversionBoxFor(boxes[0].text, text))
+            Fail("another error message", text);
     }
     return 0;
 }

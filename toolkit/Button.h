@@ -1,23 +1,6 @@
 #pragma once
-
-#include <QPushButton>
-
-#include <functional>
-
-namespace toolkit {
-
-// A push button whose click event runs through the application's dispatch.
-// While focused it is activated by Space and by Enter alike.
-class Button : public QPushButton {
-    Q_OBJECT
-
-public:
-    explicit Button(QWidget* parent = nullptr);
-
-    std::function<void()> OnClick;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-};
-
-}  // namespace toolkit
+#ifdef _WIN32
+#include "toolkit/win32/Button.h"
+#else
+#include "toolkit/qt/Button.h"
+#endif

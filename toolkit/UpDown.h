@@ -1,50 +1,6 @@
 #pragma once
-
-#include <QWidget>
-
-class QToolButton;
-
-namespace toolkit {
-
-class NumericEdit;
-
-// An up-down arrow pair attached to a numeric field: range 0 to 100, step 1
-// (also while an arrow is held down), no wrap-around, and the field's Up and
-// Down keys step it. It never takes the keyboard focus.
-class UpDown : public QWidget {
-    Q_OBJECT
-
-public:
-    static constexpr int Min = 0;
-    static constexpr int Max = 100;
-
-    explicit UpDown(QWidget* parent = nullptr);
-
-    // Places the arrows against the field's right edge and writes the
-    // position into the field where its text differs.
-    void Associate(NumericEdit* field);
-
-    // Picks up the number in the field, moves by `steps` within the range
-    // and writes the new position into the field.
-    void Step(int steps);
-
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    void PickUpFieldValue();
-    void WritePosition();
-
-    QToolButton* up_;
-    QToolButton* down_;
-    NumericEdit* field_ = nullptr;
-    int position_ = Min;
-    bool written_on_screen_ = false;
-};
-
-}  // namespace toolkit
+#ifdef _WIN32
+#include "toolkit/win32/UpDown.h"
+#else
+#include "toolkit/qt/UpDown.h"
+#endif

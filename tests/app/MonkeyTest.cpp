@@ -2,12 +2,13 @@
 // every action what must always hold. TORMIK_MONKEY_SEED and
 // TORMIK_MONKEY_ACTIONS replay or lengthen a run.
 #include "app/U_Tormik.h"
-#include "runtime/StrToInt.h"
+#include "fuzz/ReferenceConversion.h"
+#include "support/ConversionBox.h"
+#include "support/LevelModel.h"
 #include "support/ModalBoxes.h"
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
 #include "toolkit/Application.h"
-#include "eeprom/SaveEepromImage.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -28,19 +29,18 @@ const QString kCompletion = QStringLiteral(
     "Сохранение завершено!! Файл находится в папке с программой. Имя: generated_eeprom.bin");
 const fs::path kFile = "generated_eeprom.bin";
 
+// The value by the conversion's independent reference.
 std::optional<std::int32_t> Value(const QString& text)
 {
-    return runtime::TryStrToInt(text.toStdString());
+    return fuzz_reference::Convert(text.toStdString());
 }
 
-QString ConversionMessage(const QString& text)
+// The image by the independent references of the conversion and the level.
+std::vector<std::uint8_t> ExpectedImage(const std::array<QString, 3>& texts)
 {
-    try {
-        runtime::StrToInt(text.toStdString());
-    } catch (const std::exception& error) {
-        return toolkit::Application::ErrorText(error);
-    }
-    return {};
+    std::vector<std::uint8_t> image(9, 0x7F);
+    for (int i = 0; i < 3; ++i) image[3 + i] = test_support::ExtendedPrecisionLevel(*Value(texts[i]));
+    return image;
 }
 
 std::vector<std::uint8_t> FileBytes()
@@ -189,12 +189,12 @@ private:
             const auto value = Value(texts[i]);
             if (value) {
                 if (*value < 0 || *value > 100) return field->objectName() + " holds " + texts[i];
-                const bool red = field->Color() == QColor(255, 0, 0);
+                const bool red = field->Color() == toolkit::Rgb{255, 0, 0};
                 if (red != (texts[i] == "0")) return field->objectName() + " has the wrong colour";
             } else if (texts[i] != before[i]) {
-                const QString message = ConversionMessage(texts[i]);
-                if (std::none_of(boxes.begin(), boxes.end(),
-                                 [&](const BoxReading& b) { return b.text == message; }))
+                if (std::none_of(boxes.begin(), boxes.end(), [&](const BoxReading& b) {
+                        return test_support::IsConversionBoxFor(b.text, texts[i]);
+                    }))
                     return field->objectName() + " took an unreported bad text";
             }
         }
@@ -205,7 +205,7 @@ private:
         for (const QString& text : texts) {
             if (!Value(text)) {
                 if (completed) return "completion after a bad text";
-                if (boxes[0].text != ConversionMessage(text)) return "wrong save error";
+                if (!test_support::IsConversionBoxFor(boxes[0].text, text)) return "wrong save error";
                 return FileBytes() == file_before ? QString() : "a failed save touched the file";
             }
         }
@@ -214,10 +214,7 @@ private:
             return {};
         }
         if (!completed) return "a good save was not confirmed: " + boxes[0].text;
-        const auto image = eeprom::EepromImageFromTexts(
-            texts[0].toStdString(), texts[1].toStdString(), texts[2].toStdString());
-        if (FileBytes() != std::vector<std::uint8_t>(image.begin(), image.end()))
-            return "the file does not hold the image";
+        if (FileBytes() != ExpectedImage(texts)) return "the file does not hold the image";
         return {};
     }
 

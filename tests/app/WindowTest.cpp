@@ -4,6 +4,7 @@
 #include "support/Typing.h"
 #include "toolkit/Application.h"
 #include "toolkit/MulDiv.h"
+#include "toolkit/Rgb.h"
 #include "runtime/StrToInt.h"
 
 #include <QClipboard>
@@ -25,6 +26,19 @@ using test_support::BoxReading;
 namespace {
 
 const QColor kRed(255, 0, 0);
+const QString kTitle = QStringLiteral("window_tests");
+
+// The conversion message as the error display shows it, the quoted text
+// isolated from the sentence around it.
+QString NotAnInteger(const QString& text)
+{
+    return u'\'' + QChar(0x2068) + text + QChar(0x2069) + "' is not a valid integer value.";
+}
+
+QColor ToQColor(toolkit::Rgb color)
+{
+    return QColor(color.red, color.green, color.blue);
+}
 const QString kCompletion = QStringLiteral(
     "Сохранение завершено!! Файл находится в папке с программой. Имя: generated_eeprom.bin");
 
@@ -48,7 +62,7 @@ QColor Pixel(QWidget* widget)
 
 bool IsRed(toolkit::NumericEdit* field)
 {
-    return field->Color() == kRed && Pixel(field) == kRed;
+    return field->Color() == toolkit::Rgb{255, 0, 0} && Pixel(field) == kRed;
 }
 
 // Replaces the field's text by pasting, answering every box that appears.
@@ -273,13 +287,13 @@ private slots:
         QTest::newRow("x hex") << "0" << "x64" << "x64" << false << "";
         QTest::newRow("leading blank") << "0" << " 5" << " 5" << false << "";
         QTest::newRow("trailing blank, was red") << "0" << "5 " << "5 " << true
-                                                  << "'5 ' is not a valid integer value.";
+                                                  << NotAnInteger("5 ");
         QTest::newRow("trailing blank, was plain") << "7" << "5 " << "5 " << false
-                                                    << "'5 ' is not a valid integer value.";
+                                                    << NotAnInteger("5 ");
         QTest::newRow("overflow") << "7" << "2147483648" << "2147483648" << false
-                                  << "'2147483648' is not a valid integer value.";
+                                  << NotAnInteger("2147483648");
         QTest::newRow("cyrillic") << "0" << "пять" << "пять" << true
-                                  << "'пять' is not a valid integer value.";
+                                  << NotAnInteger("пять");
     }
     void rule()
     {
@@ -294,14 +308,14 @@ private slots:
         const auto boxes = Paste(field, pasted);
         QCOMPARE(field->text(), after);
         QCOMPARE(IsRed(field), red);
-        if (!red) QCOMPARE(Pixel(field), field->WindowColor());
+        if (!red) QCOMPARE(Pixel(field), ToQColor(field->WindowColor()));
         if (error.isEmpty()) {
             QVERIFY(boxes.empty());
         } else {
             QCOMPARE(boxes.size(), size_t(1));
             QCOMPARE(boxes[0].text, error);
             QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-            QCOMPARE(boxes[0].title, toolkit::Application::Title());
+            QCOMPARE(boxes[0].title, kTitle);
             QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
         QCOMPARE(shown.window->E_min->text(), QString("0"));  // others untouched
@@ -323,9 +337,10 @@ private slots:
         QCOMPARE(field->text(), pasted);  // the field keeps the whole text
         QCOMPARE(boxes.size(), size_t(1));
         const QString& text = boxes[0].text;
-        QVERIFY(text.size() <= toolkit::Application::MaxShownLength + 2);
-        QVERIFY(text.startsWith("'" + pasted.left(100)));
-        QVERIFY(text.endsWith(pasted.right(100) + "' is not a valid integer value."));
+        // 400 characters, the ellipsis, the isolates and the stop.
+        QVERIFY(text.size() <= 400 + 4);
+        QVERIFY(text.startsWith(u'\'' + QChar(0x2068) + pasted.left(100)));
+        QVERIFY(text.endsWith(pasted.right(100) + QChar(0x2069) + "' is not a valid integer value."));
         QCOMPARE(text.contains(QChar(0x2026)), pasted.size() > 300);
     }
 
@@ -356,17 +371,46 @@ private slots:
     {
         ShownWindow shown;
         auto* field = shown.window->E_min;
-        QTest::keyClicks(field, "150");  // "1", "15", then "150" resets
-        QCOMPARE(field->text(), QString("0"));
-        QVERIFY(IsRed(field));
-        QTest::keyClicks(field, "99");  // behind the "0" the reset left
-        QCOMPARE(field->text(), QString("099"));
-        QVERIFY(!IsRed(field));
         QTest::keyClicks(field, "a-");
-        QCOMPARE(field->text(), QString("099"));
+        QCOMPARE(field->text(), QString("0"));
         // Typing cannot overflow: every value above 100 is reset on the way.
         QVERIFY(AnswerBoxes([&] { QTest::keyClicks(field, "99999999999"); }).empty());
         QVERIFY(runtime::StrToInt(field->text().toStdString()) <= 100);
+    }
+
+    // Keys typed into the focused first field, whose "0" starts selected:
+    // digits, and B for Backspace.
+    void resetZeroIsSelectedForTheNextDigit_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("red");
+        QTest::newRow("last digit deleted, then 7") << "5B7" << "7" << false;
+        QTest::newRow("last digit deleted") << "5B" << "0" << true;
+        QTest::newRow("101, then 7") << "1017" << "7" << false;
+        QTest::newRow("150, then 99") << "15099" << "99" << false;
+        QTest::newRow("typed digits stay unselected") << "57" << "57" << false;
+        QTest::newRow("a typed 0 is the user's") << "00" << "00" << false;
+        QTest::newRow("typed 100 stays") << "100" << "100" << false;
+    }
+    void resetZeroIsSelectedForTheNextDigit()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(bool, red);
+        ShownWindow shown;
+        auto* field = shown.window->E_min;
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        for (const QChar key : keys) {
+            if (key == u'B')
+                QTest::keyClick(field, Qt::Key_Backspace);
+            else
+                QTest::keyClick(field, key.toLatin1());
+        }
+        QCOMPARE(field->text(), text);
+        QCOMPARE(IsRed(field), red);
+        // Only the rule's own reset leaves a selection behind.
+        QCOMPARE(field->selectedText(), keys.endsWith(u'B') ? QString("0") : QString());
     }
 
     void spinnersStepTheirFields()
@@ -396,7 +440,7 @@ private slots:
         TF_Tormik& window = *shown.window;
         auto boxes = Click(window.B_generate);
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].title, toolkit::Application::Title());
+        QCOMPARE(boxes[0].title, kTitle);
         QCOMPARE(boxes[0].text, kCompletion);
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -442,7 +486,7 @@ private slots:
             return boxes[0].text;
         };
         QCOMPARE(Paste(window.E_max, "5 ").size(), size_t(1));
-        QCOMPARE(save(), QString("'5 ' is not a valid integer value."));
+        QCOMPARE(save(), NotAnInteger("5 "));
         QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
 
         QVERIFY(Paste(window.E_max, "9").empty());
@@ -462,8 +506,9 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        const QString folder = QDir::toNativeSeparators(QDir::currentPath());
-        QCOMPARE(window.Label4->toolTip(), TF_Tormik::InformationLine(folder));
+        const QString folder = QDir::currentPath();
+        QCOMPARE(window.Label4->toolTip(),
+                 "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder);
         QVERIFY(window.Label4->text().startsWith("Файл generated_eeprom.bin"));
         QVERIFY(window.Label4->width() <= window.Scaled(578));
     }

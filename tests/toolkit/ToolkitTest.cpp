@@ -3,6 +3,7 @@
 #include "toolkit/Application.h"
 #include "toolkit/Button.h"
 #include "toolkit/Form.h"
+#include "toolkit/Label.h"
 #include "toolkit/MessageBox.h"
 #include "toolkit/MulDiv.h"
 #include "toolkit/NumericEdit.h"
@@ -48,17 +49,19 @@ struct Spinner {
     }
 };
 
-// A form laid out at the design density with one control.
-class TestForm : public toolkit::Form {
-public:
-    explicit TestForm(int font_pixel_height)
-    {
-        resize(200, 100);
-        control->setGeometry(10, 20, 30, 40);
-        ApplyDesign("Tahoma", font_pixel_height);
-    }
-    QWidget* control = new QWidget(this);
+// A form of one field, a spinner attached to it, one button and two labels.
+constexpr toolkit::ControlLayout kTestControls[] = {
+    {"field", toolkit::ControlKind::NumericEdit, 10, 20, 30, 40, "5", 1},
+    {"spinner", toolkit::ControlKind::UpDown, 40, 20, 16, 40, "", -1, false, "field"},
+    {"button", toolkit::ControlKind::Button, 60, 20, 50, 21, "Кнопка", 0},
+    {"caption", toolkit::ControlKind::Label, 10, 5, 100, 13, "Поле", -1, false, "field"},
+    {"bold", toolkit::ControlKind::Label, 10, 70, 100, 13, "Жирный", -1, true},
 };
+
+toolkit::FormLayout TestLayout(int font_pixel_height)
+{
+    return {"Форма", 200, 100, "Tahoma", font_pixel_height, kTestControls};
+}
 
 }  // namespace
 
@@ -67,66 +70,6 @@ class ToolkitTest : public QObject {
 
 private slots:
     // --- application object and its boxes ---------------------------------
-    void titleFromFileName_data()
-    {
-        QTest::addColumn<QString>("file_name");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("program") << "Project_Tormik" << "Project_tormik";
-        QTest::newRow("extension") << "Project_Tormik.exe" << "Project_tormik";
-        QTest::newRow("first stop") << "My.Tool.v2" << "My";
-        QTest::newRow("first kept") << "project" << "project";
-        QTest::newRow("cyrillic") << "ПРОГРАММА" << "Программа";
-        QTest::newRow("leading stop") << ".hidden" << "";
-    }
-    void titleFromFileName()
-    {
-        QFETCH(QString, file_name);
-        QFETCH(QString, title);
-        QCOMPARE(toolkit::Application::TitleFromFileName(file_name), title);
-    }
-
-    void fullStop_data()
-    {
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("shown");
-        QTest::newRow("letter") << "'5 ' is not a valid integer value"
-                                << "'5 ' is not a valid integer value.";
-        QTest::newRow("digit") << "I/O error 5" << "I/O error 5.";
-        QTest::newRow("cyrillic") << "Ошибка" << "Ошибка.";
-        QTest::newRow("slash, above the stop") << "a/" << "a/.";
-        QTest::newRow("stop") << "Done." << "Done.";
-        QTest::newRow("exclamation") << "Done!" << "Done!";
-        QTest::newRow("blank") << "Done " << "Done ";
-        QTest::newRow("quote") << "'x'" << "'x'";
-        QTest::newRow("empty") << "" << "";
-    }
-    void fullStop()
-    {
-        QFETCH(QString, message);
-        QFETCH(QString, shown);
-        QCOMPARE(toolkit::Application::WithFullStop(message), shown);
-    }
-
-    void shortenedKeepsStartAndEnd()
-    {
-        using toolkit::Application;
-        const QString limit(Application::MaxShownLength, u'a');
-        QCOMPARE(Application::Shortened("short"), QString("short"));
-        QCOMPARE(Application::Shortened(limit), limit);
-        const QString message = "'" + QString(5000, u'7') + "' is not a valid integer value";
-        const QString shown = Application::Shortened(message);
-        QCOMPARE(shown.size(), Application::MaxShownLength + 1);
-        QVERIFY(shown.startsWith("'777"));
-        QVERIFY(shown.endsWith("777' is not a valid integer value"));
-        QCOMPARE(shown.count(QChar(0x2026)), 1);
-        // Characters outside the basic plane are never cut in half.
-        QString astral;
-        while (astral.size() < 1000) astral += QString::fromUcs4(U"\U0001F600");
-        astral.prepend(u'x');  // the head's cut falls inside a pair
-        QVERIFY(Application::Shortened(astral).isValidUtf16());
-        QVERIFY(Application::Shortened(astral.mid(1)).isValidUtf16());
-    }
-
     void dispatchShowsAFailureAndCarriesOn()
     {
         bool after = false;
@@ -136,7 +79,7 @@ private slots:
         });
         QVERIFY(after);
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].title, toolkit::Application::Title());
+        QCOMPARE(boxes[0].title, QString("toolkit_tests"));
         QCOMPARE(boxes[0].text, QString("Disk full."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -281,13 +224,14 @@ private slots:
         field->setGeometry(10, 10, 60, 21);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QColor window_color = field->WindowColor();
-        QCOMPARE(field->Color(), window_color);
+        const toolkit::Rgb window_rgb = field->WindowColor();
+        const QColor window_color(window_rgb.red, window_rgb.green, window_rgb.blue);
+        QCOMPARE(field->Color(), window_rgb);
         auto pixel = [&] {
             return field->grab().toImage().pixelColor(field->width() - 6, field->height() / 2);
         };
         QCOMPARE(pixel(), window_color);
-        field->SetColor(QColor(255, 0, 0));
+        field->SetColor(toolkit::Rgb{255, 0, 0});
         QCOMPARE(pixel(), QColor(255, 0, 0));
         field->SetColor(field->WindowColor());
         QCOMPARE(pixel(), window_color);
@@ -432,12 +376,51 @@ private slots:
     void formScalesByTheMeasuredTextHeight()
     {
         QFETCH(int, font_pixel_height);
-        TestForm form(font_pixel_height);
+        toolkit::Form form(TestLayout(font_pixel_height));
         const int measured = QFontMetrics(form.font()).height();
         if (font_pixel_height != 11) QVERIFY(measured != 13);
         auto scaled = [&](int v) { return toolkit::MulDiv(v, measured, 13); };
-        QCOMPARE(form.control->geometry(), QRect(scaled(10), scaled(20), scaled(30), scaled(40)));
+        QCOMPARE(form.FindNumericEdit("field")->geometry(),
+                 QRect(scaled(10), scaled(20), scaled(30), scaled(40)));
+        QCOMPARE(form.FindButton("button")->geometry(),
+                 QRect(scaled(60), scaled(20), scaled(50), scaled(21)));
         QCOMPARE(form.size(), QSize(scaled(200), scaled(100)));
+    }
+
+    void formRealisesItsTable()
+    {
+        toolkit::Form form(TestLayout(11));
+        QCOMPARE(form.windowTitle(), QString("Форма"));
+        toolkit::NumericEdit* field = form.FindNumericEdit("field");
+        QVERIFY(field);
+        // The spinner has written its position over the stored text.
+        QCOMPARE(field->text(), QString("0"));
+        QCOMPARE(form.FindButton("button")->text(), QString("Кнопка"));
+        QCOMPARE(form.FindLabel("caption")->text(), QString("Поле"));
+        QCOMPARE(form.FindLabel("caption")->buddy(), field);
+        QVERIFY(form.FindLabel("bold")->font().bold());
+        QVERIFY(!form.FindLabel("caption")->font().bold());
+        QCOMPARE(form.FindLabel("bold")->font().family(), form.font().family());
+        // Controls of another kind or name are not found.
+        QVERIFY(!form.FindNumericEdit("button"));
+        QVERIFY(!form.FindLabel("missing"));
+        // The spinner sits against its field's right edge and steps it.
+        toolkit::UpDown* spinner = form.FindUpDown("spinner");
+        QCOMPARE(spinner->x(), field->x() + field->width());
+        spinner->Step(+1);
+        QCOMPARE(field->text(), QString("1"));
+    }
+
+    void formFocusesTheFirstInTabOrder()
+    {
+        toolkit::Form form(TestLayout(11));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.FocusFirst();
+        QTRY_COMPARE(QApplication::focusWidget(), form.FindButton("button"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), form.FindNumericEdit("field"));
+        QCOMPARE(form.FindNumericEdit("field")->selectedText(), QString("0"));
     }
 
     void mulDivRoundsHalvesAwayFromZero()

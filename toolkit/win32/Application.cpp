@@ -34,14 +34,9 @@ std::wstring ExecutablePath()
     }
 }
 
-// The last resort, for what is not a std::exception or fails while the
-// error display is shown; should even that fail, the program carries on.
-void ShowGenericFailure() noexcept
+void ShowFailureText(std::string_view text)
 {
-    try {
-        ShowErrorBox(Application::Title(), GenericFailureText());
-    } catch (...) {
-    }
+    ShowErrorBox(Application::Title(), text);
 }
 
 }  // namespace
@@ -61,7 +56,7 @@ std::string Application::Title()
 
 void Application::ShowException(const std::exception& failure)
 {
-    ShowErrorBox(Title(), ErrorText(failure));
+    ShowFailureText(ErrorText(failure.what()));
 }
 
 void Application::Dispatch(const std::function<void()>& handler)
@@ -71,9 +66,16 @@ void Application::Dispatch(const std::function<void()>& handler)
             handler();
         } catch (const std::exception& failure) {
             ShowException(failure);
+        } catch (...) {
+            ShowFailureText(UnknownFailureText);
         }
     } catch (...) {
-        ShowGenericFailure();
+        // The error display itself failed: the loop must go on all the same,
+        // so the last word is the plainest box there is.
+        try {
+            ShowFailureText(UnknownFailureText);
+        } catch (...) {
+        }
     }
 }
 

@@ -397,7 +397,8 @@ TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, toolkit::Application::Title());
-    EXPECT_NE(boxes[0].text.find("is not a valid integer value"), std::string::npos);
+    // The quoted text isolated from the sentence, the full stop added.
+    EXPECT_EQ(boxes[0].text, "'\u2068" "5 " "\u2069' is not a valid integer value.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
     EXPECT_EQ(boxes[0].buttons.size(), 1u);
     EXPECT_EQ(boxes[0].owner, Window());
@@ -408,7 +409,7 @@ TEST_F(ShownForm, WhatIsNoStdExceptionStillShowsAGenericFailure)
 {
     const auto boxes = AnswerBoxes([] { toolkit::Application::Dispatch([] { throw 42; }); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_FALSE(boxes[0].text.empty());
+    EXPECT_EQ(boxes[0].text, "The action failed for an unknown reason.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
 }
 

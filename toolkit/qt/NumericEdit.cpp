@@ -1,6 +1,7 @@
-#include "toolkit/NumericEdit.h"
+#include "toolkit/qt/NumericEdit.h"
 
-#include "toolkit/Application.h"
+#include "toolkit/qt/Utf8.h"
+#include "toolkit/qt/Application.h"
 
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -32,10 +33,16 @@ bool IsTypedText(const QKeyEvent* event)
     return true;
 }
 
+Rgb ToRgb(const QColor& color)
+{
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
 }  // namespace
 
 NumericEdit::NumericEdit(QWidget* parent)
-    : QLineEdit(parent), window_color_(palette().color(QPalette::Base))
+    : QLineEdit(parent), window_color_(ToRgb(palette().color(QPalette::Base)))
 {
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::Change);
@@ -46,16 +53,32 @@ void NumericEdit::Change()
     if (OnChange) Application::Dispatch(OnChange);
 }
 
-QColor NumericEdit::Color() const
+std::string NumericEdit::Text() const
 {
-    return palette().color(QPalette::Base);
+    return text().toStdString();
 }
 
-void NumericEdit::SetColor(const QColor& color)
+void NumericEdit::SetText(std::string_view text)
+{
+    setText(FromUtf8(text));
+}
+
+void NumericEdit::SetTextSelected(std::string_view text)
+{
+    SetText(text);
+    if (hasFocus()) selectAll();
+}
+
+Rgb NumericEdit::Color() const
+{
+    return ToRgb(palette().color(QPalette::Base));
+}
+
+void NumericEdit::SetColor(Rgb color)
 {
     if (color == Color()) return;
     QPalette colored = palette();
-    colored.setColor(QPalette::Base, color);
+    colored.setColor(QPalette::Base, QColor(color.red, color.green, color.blue));
     setPalette(colored);
 }
 

@@ -1,6 +1,6 @@
-#include "toolkit/UpDown.h"
+#include "toolkit/qt/UpDown.h"
 
-#include "toolkit/NumericEdit.h"
+#include "toolkit/qt/NumericEdit.h"
 #include "runtime/StrToInt.h"
 
 #include <QKeyEvent>

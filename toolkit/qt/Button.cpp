@@ -1,6 +1,6 @@
-#include "toolkit/Button.h"
+#include "toolkit/qt/Button.h"
 
-#include "toolkit/Application.h"
+#include "toolkit/qt/Application.h"
 
 #include <QKeyEvent>
 

@@ -1,0 +1,6 @@
+#pragma once
+#ifdef _WIN32
+#include "toolkit/win32/Label.h"
+#else
+#include "toolkit/qt/Label.h"
+#endif

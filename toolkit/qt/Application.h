@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace toolkit {
+
+// The application object: the message loop, the title shown on its boxes,
+// and the standard error display for every failure that leaves a handler.
+class Application : public QApplication {
+    Q_OBJECT
+
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    // The title rule applied to the running executable's file name.
+    static std::string Title();
+
+    // Shows the standard error display for a failure: a modal box with the
+    // error icon, one OK button and the application title.
+    static void ShowException(const std::exception& failure);
+
+    // Runs an event handler; a failure that leaves it goes to the error
+    // display and the program carries on.
+    static void Dispatch(const std::function<void()>& handler);
+
+    // Creates the main window, which the application owns, and assigns it
+    // to `form`.
+    template <typename FormType>
+    void CreateForm(FormType*& form)
+    {
+        auto created = std::make_unique<FormType>();
+        form = created.get();
+        main_form_ = std::move(created);
+    }
+
+    // Shows the main form and runs the message loop until it is closed.
+    int Run();
+
+private:
+    std::unique_ptr<QWidget> main_form_;
+};
+
+// The process's current folder, with the platform's separators.
+std::string CurrentFolder();
+
+}  // namespace toolkit

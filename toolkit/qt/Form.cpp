@@ -1,0 +1,155 @@
+#include "toolkit/qt/Form.h"
+
+#include "toolkit/qt/Utf8.h"
+#include "toolkit/MulDiv.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
+
+#include <QFontMetrics>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace toolkit {
+namespace {
+
+QWidget* CreateControl(const ControlLayout& control, QWidget* form)
+{
+    switch (control.kind) {
+    case ControlKind::Label: {
+        auto* label = new Label(form);
+        label->setText(FromUtf8(control.text));
+        if (control.bold) {
+            QFont bold;
+            bold.setBold(true);
+            label->setFont(bold);  // only the weight; the rest is the form's
+        }
+        return label;
+    }
+    case ControlKind::NumericEdit: {
+        auto* field = new NumericEdit(form);
+        field->SetText(control.text);
+        return field;
+    }
+    case ControlKind::Button: {
+        auto* button = new Button(form);
+        button->setText(FromUtf8(control.text));
+        return button;
+    }
+    case ControlKind::UpDown:
+        return new UpDown(form);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Form::Form(const FormLayout& layout)
+{
+    setWindowTitle(FromUtf8(layout.caption));
+    resize(layout.client_width, layout.client_height);
+    CreateControls(layout);
+    ApplyDesign(layout);
+    AttachBuddies(layout);
+    SetTabOrder(layout);
+}
+
+void Form::CreateControls(const FormLayout& layout)
+{
+    for (const ControlLayout& control : layout.controls) {
+        QWidget* widget = CreateControl(control, this);
+        widget->setObjectName(FromUtf8(control.name));
+        widget->setGeometry(control.left, control.top, control.width, control.height);
+    }
+}
+
+template <typename Control>
+Control* Form::Find(std::string_view name) const
+{
+    return findChild<Control*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+}
+
+NumericEdit* Form::FindNumericEdit(std::string_view name) const { return Find<NumericEdit>(name); }
+UpDown* Form::FindUpDown(std::string_view name) const { return Find<UpDown>(name); }
+Button* Form::FindButton(std::string_view name) const { return Find<Button>(name); }
+Label* Form::FindLabel(std::string_view name) const { return Find<Label>(name); }
+
+int Form::Scaled(int design_value) const
+{
+    return MulDiv(design_value, measured_text_height_, DesignTextHeight);
+}
+
+void Form::FocusFirst()
+{
+    if (!first_in_tab_order_) return;
+    first_in_tab_order_->setFocus(Qt::TabFocusReason);
+    if (auto* field = qobject_cast<NumericEdit*>(first_in_tab_order_)) field->selectAll();
+}
+
+void Form::ApplyDesign(const FormLayout& layout)
+{
+    const int dpi = static_cast<int>(std::lround(screen()->logicalDotsPerInchY()));
+    QFont design_font(FromUtf8(layout.font_family));
+    design_font.setStyleHint(QFont::SansSerif);
+    design_font.setPixelSize(dpi == DesignDpi ? layout.font_pixel_height
+                                              : MulDiv(layout.font_pixel_height, dpi, DesignDpi));
+    setFont(design_font);
+
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    measured_text_height_ = QFontMetrics(design_font).height();
+    if (measured_text_height_ != DesignTextHeight) ScaleGeometry();
+
+    for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
+}
+
+void Form::ScaleGeometry()
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect stored = child->geometry();
+        child->setGeometry(Scaled(stored.x()), Scaled(stored.y()), Scaled(stored.width()),
+                           Scaled(stored.height()));
+    }
+    resize(Scaled(width()), Scaled(height()));
+}
+
+void Form::AttachBuddies(const FormLayout& layout)
+{
+    for (const ControlLayout& control : layout.controls) {
+        if (control.buddy.empty()) continue;
+        NumericEdit* buddy = FindNumericEdit(control.buddy);
+        if (control.kind == ControlKind::UpDown)
+            FindUpDown(control.name)->Associate(buddy);
+        else if (control.kind == ControlKind::Label)
+            FindLabel(control.name)->setBuddy(buddy);
+    }
+}
+
+void Form::SetTabOrder(const FormLayout& layout)
+{
+    std::vector<const ControlLayout*> order;
+    for (const ControlLayout& control : layout.controls)
+        if (control.tab_order >= 0 && control.kind != ControlKind::UpDown &&
+            control.kind != ControlKind::Label)
+            order.push_back(&control);
+    std::sort(order.begin(), order.end(),
+              [](const auto* a, const auto* b) { return a->tab_order < b->tab_order; });
+    QWidget* previous = nullptr;
+    for (const ControlLayout* control : order) {
+        auto* widget = findChild<QWidget*>(FromUtf8(control->name), Qt::FindDirectChildrenOnly);
+        if (previous)
+            setTabOrder(previous, widget);
+        else
+            first_in_tab_order_ = widget;
+        previous = widget;
+    }
+}
+
+}  // namespace toolkit
