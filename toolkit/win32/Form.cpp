@@ -135,6 +135,7 @@ Form::Form(const FormLayout& layout)
 
     int id = kFirstControlId;
     for (const ControlLayout& control : layout.controls) AddControl(control, CreateControl(control, id++));
+    AttachSpinners(layout);
     ArrangeTabOrder(layout);
 }
 
@@ -184,6 +185,14 @@ void Form::AddControl(const ControlLayout& control, HWND__* handle)
         labels_.push_back({control.name, std::make_unique<Label>(handle, *this)});
         break;
     }
+}
+
+void Form::AttachSpinners(const FormLayout& layout)
+{
+    // A label's buddy matters only for mnemonics, and the stored texts have none.
+    for (const ControlLayout& control : layout.controls)
+        if (control.kind == ControlKind::UpDown && !control.buddy.empty())
+            FindUpDown(control.name)->Associate(FindNumericEdit(control.buddy));
 }
 
 void Form::ArrangeTabOrder(const FormLayout& layout)

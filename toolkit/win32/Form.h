@@ -61,6 +61,7 @@ private:
 
     HWND__* CreateControl(const ControlLayout& control, int id);
     void AddControl(const ControlLayout& control, HWND__* handle);
+    void AttachSpinners(const FormLayout& layout);
     void ArrangeTabOrder(const FormLayout& layout);
     NumericEdit* EditOf(HWND__* handle) const;
     std::intptr_t Command(unsigned code, HWND__* control);

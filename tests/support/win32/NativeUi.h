@@ -87,6 +87,15 @@ inline void Click(HWND main_window, HWND control, POINT at, int held_millisecond
     Pump(main_window);
 }
 
+// A click on the up (+1) or down (-1) arrow of a spinner, held for some time.
+inline void ClickArrow(HWND main_window, HWND spinner, int direction, int held_milliseconds = 0)
+{
+    RECT area{};
+    GetClientRect(spinner, &area);
+    const POINT at{area.right / 2, direction > 0 ? area.bottom / 4 : area.bottom * 3 / 4};
+    Click(main_window, spinner, at, held_milliseconds);
+}
+
 inline RECT PlaceInParent(HWND window)
 {
     RECT place{};
@@ -100,6 +109,14 @@ inline std::wstring WindowText(HWND window)
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
+}
+
+// The selected part of an edit control's text.
+inline std::wstring SelectedText(HWND edit)
+{
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return WindowText(edit).substr(start, end - start);
 }
 
 inline std::wstring ClassName(HWND window)

@@ -43,15 +43,12 @@ const Density* ScreenDensity()
     return nullptr;
 }
 
-// The window's layout realised and shown, the spinners attached to their
-// fields, every change event counted per field.
+// The window's layout realised and shown (the form attaches the spinners to
+// their fields), every change event counted per field.
 class ShownForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        for (const auto& control : TormikLayout.controls)
-            if (control.kind == toolkit::ControlKind::UpDown)
-                form.FindUpDown(control.name)->Associate(form.FindNumericEdit(control.buddy));
         for (const char* name : kFields) {
             toolkit::NumericEdit* field = form.FindNumericEdit(name);
             field->OnChange = [this, name] { ++changes[name]; texts[name].push_back(form.FindNumericEdit(name)->Text()); };
@@ -72,19 +69,10 @@ protected:
         if (auto* spinner = form.FindUpDown(name)) return spinner->Handle();
         return form.FindLabel(name)->Handle();
     }
-    std::wstring Selected(const char* name) const
-    {
-        DWORD start = 0, end = 0;
-        SendMessageW(Handle(name), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-        return WindowText(Handle(name)).substr(start, end - start);
-    }
-    // The up (+1) or down (-1) arrow of a spinner, held for some time.
+    std::wstring Selected(const char* name) const { return SelectedText(Handle(name)); }
     void PressArrow(const char* spinner, int direction, int held_milliseconds = 0)
     {
-        RECT area{};
-        GetClientRect(Handle(spinner), &area);
-        const POINT at{area.right / 2, direction > 0 ? area.bottom / 4 : area.bottom * 3 / 4};
-        Click(Window(), Handle(spinner), at, held_milliseconds);
+        ClickArrow(Window(), Handle(spinner), direction, held_milliseconds);
     }
 
     toolkit::Form form{TormikLayout};
@@ -349,8 +337,8 @@ TEST(SpinnerOnScreen, AppearingWritesThePositionAsAChangeEvenWhereTheTextStays)
     toolkit::Form form{TormikLayout};
     int changes = 0;
     auto* field = form.FindNumericEdit("E_min");
-    form.FindUpDown("UpDown1")->Associate(field);
     field->OnChange = [&] { ++changes; };
+    form.FindUpDown("UpDown1")->Associate(field);
     EXPECT_EQ(changes, 0);  // attaching writes only a differing text
     form.Show(SW_SHOWNORMAL);
     EXPECT_EQ(changes, 1);

@@ -12,5 +12,8 @@ trap 'wineserver -k 2>/dev/null || true' EXIT
 driver=null
 [ -n "${DISPLAY:-}" ] && driver=x11
 wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d "$driver" /f >/dev/null 2>&1
+# Without a window manager (Xvfb) Wine waits seconds for each window's
+# state change unless it manages its windows itself.
+[ "$driver" = x11 ] && wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wine "$@"
