@@ -27,11 +27,11 @@ public:
     void Write(std::uint8_t byte);
     void Close();
 
-    bool IsOpen() const { return descriptor_ >= 0; }
+    bool IsOpen() const { return file_ != NoFile; }
 
 private:
     FileSystem& file_system_;
-    int descriptor_ = -1;
+    FileHandle file_ = NoFile;
 };
 
 }  // namespace runtime

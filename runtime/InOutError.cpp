@@ -49,6 +49,18 @@ InOutError InOutError::FromErrno(int error_number, FileOperation operation)
     }
 }
 
+InOutError InOutError::FromWindowsError(unsigned long code)
+{
+    const int system_error = static_cast<int>(code);
+    switch (code) {
+    case 2: return {Kind::FileNotFound, system_error};
+    case 3: return {Kind::PathNotFound, system_error};
+    case 4: return {Kind::TooManyOpenFiles, system_error};
+    case 5: return {Kind::AccessDenied, system_error};
+    default: return {Kind::Other, system_error};
+    }
+}
+
 InOutError InOutError::ShortWrite()
 {
     return {Kind::DiskFull, 0};

@@ -25,6 +25,10 @@ public:
     // The error for a POSIX error number, mapped by its meaning.
     static InOutError FromErrno(int error_number, FileOperation operation);
 
+    // The error for a Windows system error code (GetLastError()), whose
+    // codes 2 to 5 are the table's own.
+    static InOutError FromWindowsError(unsigned long code);
+
     // The error for a write that succeeded but wrote fewer bytes than asked.
     static InOutError ShortWrite();
 

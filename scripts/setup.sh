@@ -15,9 +15,13 @@ packages=(
   strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows build
-  googletest                     # GoogleTest sources, built for Windows
-  wine wine64 xvfb xauth         # the Windows tests, with pixels under Xvfb
+  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build
+  binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
+  googletest                     # GoogleTest's sources, built for Windows
+  wine wine64                    # the Windows tests
+  util-linux                     # flock, for making Wine's prefix once
+  xvfb xauth                     # the Windows window's pixels, under Xvfb
+  scrot xdotool                  # the Windows screenshot: found and grabbed
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
 )
 

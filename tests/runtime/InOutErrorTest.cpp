@@ -2,60 +2,50 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <string>
 
 namespace {
 
-using runtime::FileOperation;
 using runtime::InOutError;
 using K = InOutError::Kind;
 
-struct Mapping {
-    int error_number;
-    FileOperation operation;
+struct WindowsCode {
+    unsigned long code;
     InOutError::Kind kind;
     std::string text;
 
-    friend void PrintTo(const Mapping& m, std::ostream* os)
+    friend void PrintTo(const WindowsCode& c, std::ostream* os)
     {
-        *os << "errno " << m.error_number << " -> " << m.text;
+        *os << "code " << c.code << " -> " << c.text;
     }
 };
 
-class InOutErrorMapping : public testing::TestWithParam<Mapping> {};
+class InOutErrorWindowsCode : public testing::TestWithParam<WindowsCode> {};
 
-TEST_P(InOutErrorMapping, MapsTheErrorNumberByKind)
+TEST_P(InOutErrorWindowsCode, PassesTheCodeStraightThrough)
 {
-    const Mapping& m = GetParam();
-    const InOutError error = InOutError::FromErrno(m.error_number, m.operation);
-    EXPECT_EQ(error.kind(), m.kind);
-    EXPECT_EQ(error.system_error(), m.error_number);
-    EXPECT_EQ(std::string(error.what()), m.text);
+    const WindowsCode& c = GetParam();
+    const InOutError error = InOutError::FromWindowsError(c.code);
+    EXPECT_EQ(error.kind(), c.kind);
+    EXPECT_EQ(error.system_error(), static_cast<int>(c.code));
+    EXPECT_EQ(std::string(error.what()), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ErrorNumbers, InOutErrorMapping,
+    Codes, InOutErrorWindowsCode,
     testing::Values(
-        Mapping{ENOENT, FileOperation::Create, K::PathNotFound, "The specified path was not found"},
-        Mapping{ENOTDIR, FileOperation::Create, K::PathNotFound, "The specified path was not found"},
-        Mapping{ENOENT, FileOperation::Write, K::FileNotFound, "The specified file was not found"},
-        Mapping{EMFILE, FileOperation::Create, K::TooManyOpenFiles, "Too many open files"},
-        Mapping{ENFILE, FileOperation::Create, K::TooManyOpenFiles, "Too many open files"},
-        Mapping{EACCES, FileOperation::Create, K::AccessDenied, "File access denied"},
-        Mapping{EPERM, FileOperation::Create, K::AccessDenied, "File access denied"},
-        Mapping{EROFS, FileOperation::Create, K::AccessDenied, "File access denied"},
-        Mapping{EISDIR, FileOperation::Create, K::AccessDenied, "File access denied"},
-        Mapping{ETXTBSY, FileOperation::Create, K::AccessDenied, "File access denied"},
-        // Numbers that happen to equal a code of the table keep "I/O error N"
-        // and their own meaning: EIO is not "File access denied".
-        Mapping{EIO, FileOperation::Write, K::Other, "I/O error " + std::to_string(EIO)},
-        Mapping{EINTR, FileOperation::Close, K::Other, "I/O error " + std::to_string(EINTR)},
-        Mapping{ENXIO, FileOperation::Create, K::Other, "I/O error " + std::to_string(ENXIO)},
-        Mapping{ENOSPC, FileOperation::Write, K::Other, "I/O error " + std::to_string(ENOSPC)},
-        Mapping{EINVAL, FileOperation::Seek, K::Other, "I/O error " + std::to_string(EINVAL)},
-        Mapping{EDQUOT, FileOperation::Close, K::Other,
-                "I/O error " + std::to_string(EDQUOT)}));
+        WindowsCode{2, K::FileNotFound, "The specified file was not found"},
+        WindowsCode{3, K::PathNotFound, "The specified path was not found"},
+        WindowsCode{4, K::TooManyOpenFiles, "Too many open files"},
+        WindowsCode{5, K::AccessDenied, "File access denied"},
+        // The neighbours of the table's codes, and codes a save meets.
+        WindowsCode{1, K::Other, "I/O error 1"},
+        WindowsCode{6, K::Other, "I/O error 6"},
+        WindowsCode{32, K::Other, "I/O error 32"},
+        WindowsCode{112, K::Other, "I/O error 112"},
+        WindowsCode{1113, K::Other, "I/O error 1113"},
+        // 101 is "Disk full" only for a short write, never as a system code.
+        WindowsCode{101, K::Other, "I/O error 101"}));
 
 TEST(InOutErrorShortWrite, IsDiskFull)
 {

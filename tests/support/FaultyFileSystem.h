@@ -7,11 +7,12 @@
 namespace test_support {
 
 // The system's file calls, with one chosen call made to fail: the n-th call
-// (counted from 1) of one kind answers an error number, or, for a write,
+// (counted from 1) of one kind answers an error code of the system's own
+// (errno on POSIX, a GetLastError() code on Windows), or, for a write,
 // reports success while writing nothing.
 class FaultyFileSystem final : public runtime::FileSystem {
 public:
-    enum class Call { CreateFile, Seek, Write, Close };
+    enum class Call { Create, Seek, Write, Close };
 
     FaultyFileSystem(Call call, int nth, int error_number)
         : call_(call), nth_(nth), error_number_(error_number) {}
@@ -19,28 +20,28 @@ public:
     // A write that writes nothing and reports no error.
     static FaultyFileSystem ShortWriteAt(int nth) { return {Call::Write, nth, 0}; }
 
-    runtime::SystemResult CreateFile(const char* path) override
+    runtime::SystemResult Create(const char* path) override
     {
-        if (Hits(Call::CreateFile)) return Fault();
-        return real_.CreateFile(path);
+        if (Hits(Call::Create)) return Fault();
+        return real_.Create(path);
     }
 
-    runtime::SystemResult Seek(int descriptor, std::int64_t offset) override
+    runtime::SystemResult Seek(runtime::FileHandle file, std::int64_t offset) override
     {
         if (Hits(Call::Seek)) return Fault();
-        return real_.Seek(descriptor, offset);
+        return real_.Seek(file, offset);
     }
 
-    runtime::SystemResult Write(int descriptor, const void* data, std::size_t size) override
+    runtime::SystemResult Write(runtime::FileHandle file, const void* data, std::size_t size) override
     {
         if (Hits(Call::Write)) return Fault();
-        return real_.Write(descriptor, data, size);
+        return real_.Write(file, data, size);
     }
 
-    runtime::SystemResult Close(int descriptor) override
+    runtime::SystemResult Close(runtime::FileHandle file) override
     {
         ++closes_;
-        const runtime::SystemResult closed = real_.Close(descriptor);
+        const runtime::SystemResult closed = real_.Close(file);
         if (Hits(Call::Close)) return Fault();
         return closed;
     }

@@ -4,23 +4,32 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace test_support {
 
 // A fresh directory that is the current directory for the object's life.
 class TempDirectory {
 public:
-    TempDirectory() : previous_(std::filesystem::current_path())
+    // `name` (a UTF-8 text) starts the directory's name.
+    explicit TempDirectory(const std::string& name = "tormik")
+        : previous_(std::filesystem::current_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tormik-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
+        // A random suffix, tried again while taken; creating it is the test
+        // for that, so no other process can take the same one meanwhile.
+        std::random_device random;
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        const std::u8string prefix(name.begin(), name.end());
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto suffix = std::to_string(random());
+            const std::filesystem::path candidate =
+                base / (prefix + u8"-" + std::u8string(suffix.begin(), suffix.end()));
+            if (std::filesystem::create_directory(candidate)) path_ = candidate;
+        }
+        if (path_.empty()) throw std::runtime_error("no temporary directory could be made");
         std::filesystem::current_path(path_);
     }
 

@@ -14,9 +14,11 @@ SystemResult Outcome(std::int64_t value)
     return {value, 0};
 }
 
+int Descriptor(FileHandle file) { return static_cast<int>(file); }
+
 class PosixFileSystem final : public FileSystem {
 public:
-    SystemResult CreateFile(const char* path) override
+    SystemResult Create(const char* path) override
     {
         int descriptor;
         do {
@@ -25,24 +27,24 @@ public:
         return Outcome(descriptor);
     }
 
-    SystemResult Seek(int descriptor, std::int64_t offset) override
+    SystemResult Seek(FileHandle file, std::int64_t offset) override
     {
-        return Outcome(::lseek(descriptor, static_cast<off_t>(offset), SEEK_SET));
+        return Outcome(::lseek(Descriptor(file), static_cast<off_t>(offset), SEEK_SET));
     }
 
-    SystemResult Write(int descriptor, const void* data, std::size_t size) override
+    SystemResult Write(FileHandle file, const void* data, std::size_t size) override
     {
         ssize_t written;
         do {
-            written = ::write(descriptor, data, size);
+            written = ::write(Descriptor(file), data, size);
         } while (written < 0 && errno == EINTR);
         return Outcome(written);
     }
 
-    SystemResult Close(int descriptor) override
+    SystemResult Close(FileHandle file) override
     {
         // Not retried on EINTR: the descriptor is gone either way.
-        return Outcome(::close(descriptor));
+        return Outcome(::close(Descriptor(file)));
     }
 };
 
@@ -52,6 +54,16 @@ FileSystem& SystemFileSystem()
 {
     static PosixFileSystem file_system;
     return file_system;
+}
+
+InOutError FileCallError(int code, FileOperation operation)
+{
+    return InOutError::FromErrno(code, operation);
+}
+
+InOutError NotOpenError(FileOperation operation)
+{
+    return InOutError::FromErrno(EBADF, operation);
 }
 
 }  // namespace runtime
