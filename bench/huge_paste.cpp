@@ -2,11 +2,13 @@
 // (and 100 digits) pasted into a brightness field of the real window.
 #include "app/U_Tormik.h"
 #include "toolkit/Application.h"
+#include "toolkit/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QElapsedTimer>
-#include <QMessageBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -26,13 +28,13 @@ std::pair<double, qsizetype> TimePaste(TF_Tormik& window, const QString& text)
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         if (shown_after < 0) {
             shown_after = clock.nsecsElapsed() / 1e6;
             shown_length = box->text().size();
         }
-        box->button(QMessageBox::Ok)->click();
+        box->Buttons()->button(QDialogButtonBox::Ok)->click();
     });
     poll.start();
     clock.start();

@@ -1,36 +1,83 @@
 // tormik-eeprom MIN MED MAX: writes the regulator's nine-byte EEPROM image
 // from three brightness percentages, as the window's save button does.
+// tormik-eeprom --read FILE: says what an image read back from a chip holds.
+#include "cli/Console.h"
+#include "cli/InOrderFileSystem.h"
+#include "cli/ReadReport.h"
+#include "cli/TerminalText.h"
+#include "eeprom/DecodeEepromImage.h"
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/ConvertError.h"
 #include "runtime/InOutError.h"
 #include "runtime/StrToInt.h"
+#include "runtime/SystemErrorText.h"
 
 #include <CLI/CLI.hpp>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <optional>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
-constexpr int kWritten = 0;
-constexpr int kNotWritten = 1;
+// The exit codes, as --help and the manual page list them.
+constexpr int kDone = 0;
+constexpr int kNotWrittenOrRead = 1;  // the image's file, or the input of --read
 constexpr int kBadUsage = 2;
-const char* const kStandardOutput = "-";
+constexpr int kNotAnImage = 3;
+constexpr int kTextNotPrinted = 4;  // --print (after the file was written), --help, --version
+const std::string kStandardStream = "-";
 
 struct Level {
     const char* name;
     const char* description;
     std::string text;
+    const CLI::Option* option = nullptr;  // tells a missing value from an empty one
+
+    bool given() const { return option->count() > 0; }
 };
 
+struct Options {
+    Level min{"MIN", "minimum brightness, %", {}};
+    Level med{"MED", "medium brightness, %", {}};
+    Level max{"MAX", "maximum brightness, %", {}};
+    std::string output = eeprom::EepromFileName;
+    std::string read;
+    bool print = false;
+    bool force = false;
+
+    bool any_level() const { return min.given() || med.given() || max.given(); }
+};
+
+// Every message names the program and shows its arguments escaped.
 void Complain(const std::string& message)
 {
-    std::fprintf(stderr, "tormik-eeprom: %s\n", message.c_str());
+    std::fprintf(stderr, "tormik-eeprom: %s\n", cli::TerminalText(message).c_str());
+}
+
+// The failure's text, with the system's explanation where the text is only
+// its number ("I/O error 28: No space left on device").
+std::string FailureText(const runtime::InOutError& error)
+{
+    if (error.kind() != runtime::InOutError::Kind::Other) return error.what();
+    return std::string(error.what()) + ": " + runtime::SystemErrorText(error.system_error());
+}
+
+std::string StreamName(const std::string& path, const char* stream)
+{
+    return path == kStandardStream ? stream : path;
+}
+
+// Prints a text on standard output; a failure is kTextNotPrinted.
+int PrintText(const std::string& text)
+{
+    try {
+        cli::WriteToStandardOutput(text);
+    } catch (const runtime::InOutError& error) {
+        Complain("cannot write standard output: " + FailureText(error));
+        return kTextNotPrinted;
+    }
+    return kDone;
 }
 
 // The complaint about a value that is not a percentage from 0 to 100.
@@ -46,19 +93,6 @@ std::optional<std::string> CheckLevel(const Level& level)
     return std::nullopt;
 }
 
-// Writes the image to standard output, every byte or a failure.
-void WriteToStandardOutput(const eeprom::EepromImage& image)
-{
-    std::size_t done = 0;
-    while (done < image.size()) {
-        const ssize_t written = ::write(STDOUT_FILENO, image.data() + done, image.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Write);
-        if (written == 0) throw runtime::InOutError::ShortWrite();
-        done += static_cast<std::size_t>(written);
-    }
-}
-
 std::string HexLine(const eeprom::EepromImage& image)
 {
     std::string line;
@@ -71,67 +105,143 @@ std::string HexLine(const eeprom::EepromImage& image)
     return line + '\n';
 }
 
-bool Print(const std::string& text)
+// The first argument the parser did not take, named as what it looks like.
+std::string Unexpected(const CLI::App& app)
 {
-    return std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+    const std::vector<std::string> extras = app.remaining();
+    if (extras.empty()) return "unexpected arguments";
+    const std::string& first = extras.front();
+    if (first.size() > 1 && first[0] == '-') return "unknown option '" + first + "'";
+    return "unexpected argument '" + first + "'";
 }
+
+// Parses the arguments into `options`; an outcome where the run ends here.
+std::optional<int> Parse(CLI::App& app, int argc, char** argv)
+{
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return PrintText(app.help());
+    } catch (const CLI::CallForVersion& version) {
+        return PrintText(std::string(version.what()) + "\n");
+    } catch (const CLI::ExtrasError&) {
+        Complain(Unexpected(app) + "; see tormik-eeprom --help");
+        return kBadUsage;
+    } catch (const CLI::ParseError& error) {
+        Complain(std::string(error.what()) + "; see tormik-eeprom --help");
+        return kBadUsage;
+    }
+    return std::nullopt;
+}
+
+int Read(const std::string& path)
+{
+    const std::string name = StreamName(path, "standard input");
+    eeprom::EepromDump dump;
+    try {
+        cli::ReadInput(path, [&dump](std::span<const std::uint8_t> bytes) { dump.Append(bytes); });
+    } catch (const runtime::InOutError& error) {
+        Complain("cannot read " + name + ": " + FailureText(error));
+        return kNotWrittenOrRead;
+    }
+    try {
+        const eeprom::DecodedEepromImage image = eeprom::DecodeEepromImage(dump);
+        return PrintText(cli::ReadReport(cli::TerminalText(name), dump, image));
+    } catch (const eeprom::NotAnEepromImage& error) {
+        Complain(name + ": not an EEPROM image of a brightness regulator: " + error.what());
+        return kNotAnImage;
+    }
+}
+
+// The complaint that stops a write before anything is written.
+std::optional<std::string> CheckWrite(const Options& options)
+{
+    for (const Level* level : {&options.min, &options.med, &options.max}) {
+        if (!level->given())
+            return std::string(level->name) + " is required; see tormik-eeprom --help";
+    }
+    for (const Level* level : {&options.min, &options.med, &options.max}) {
+        if (const auto complaint = CheckLevel(*level)) return complaint;
+    }
+    if (options.print && options.output == kStandardStream)
+        return "--print and -o - would both write to standard output";
+    if (options.output == kStandardStream && !options.force && cli::StandardOutputIsTerminal())
+        return "not writing binary data to a terminal; redirect standard output "
+               "(tormik-eeprom -o - ... > FILE), or use -f (--force) to write it anyway";
+    return std::nullopt;
+}
+
+int Write(const Options& options)
+{
+    if (const auto complaint = CheckWrite(options)) {
+        Complain(*complaint);
+        return kBadUsage;
+    }
+    const eeprom::EepromImage image =
+        eeprom::EepromImageFromTexts(options.min.text, options.med.text, options.max.text);
+    try {
+        if (options.output == kStandardStream) {
+            cli::WriteToStandardOutput(image);
+        } else {
+            cli::InOrderFileSystem file_system;
+            eeprom::SaveEepromImage(options.min.text, options.med.text, options.max.text,
+                                    options.output, file_system);
+        }
+    } catch (const runtime::InOutError& error) {
+        Complain("cannot write " + StreamName(options.output, "standard output") + ": " +
+                 FailureText(error));
+        return kNotWrittenOrRead;
+    }
+    return options.print ? PrintText(HexLine(image)) : kDone;
+}
+
+const char* const kExitCodes =
+    "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not\n"
+    "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is\n"
+    "written); 3 the input of --read is not such an image; 4 standard output failed for\n"
+    "--print (the file was written), --help or --version.\n";
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    // A closed pipe is reported as a write failure rather than ending the run.
-    std::signal(SIGPIPE, SIG_IGN);
+    cli::ReportWriteSignalsAsErrors();
 
-    Level min{"MIN", "minimum brightness, %", {}};
-    Level med{"MED", "medium brightness, %", {}};
-    Level max{"MAX", "maximum brightness, %", {}};
-    std::string output = eeprom::EepromFileName;
-    bool print = false;
-
+    Options options;
     CLI::App app{"Writes the nine-byte EEPROM image of a PWM brightness regulator from three "
-                 "brightness levels in percent (0 to 100): 7F 7F 7F MIN MED MAX 7F 7F 7F.",
+                 "brightness levels in percent (0 to 100): 7F 7F 7F MIN MED MAX 7F 7F 7F. "
+                 "With --read, says what such an image holds instead, for instance one read "
+                 "from the chip: avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom "
+                 "--read -",
                  "tormik-eeprom"};
-    for (Level* level : {&min, &med, &max})
-        app.add_option(level->name, level->text, level->description)
-            ->required()
-            ->type_name("PERCENT");
-    app.add_option("-o,--output", output,
-                   "write the image to FILE instead of " + output + "; - for standard output")
-        ->type_name("FILE");
-    app.add_flag("--print", print, "also print the image as hex bytes on standard output");
+    app.footer(kExitCodes);
+    // Checked after parsing, so that a mistyped option is named before any
+    // missing value, and so that --read needs none.
+    for (Level* level : {&options.min, &options.med, &options.max})
+        level->option =
+            app.add_option(level->name, level->text, level->description)->type_name("PERCENT");
+    auto* output = app.add_option("-o,--output", options.output,
+                                  "write the image to FILE instead of " + options.output +
+                                      "; - for standard output")
+                       ->type_name("FILE");
+    auto* print =
+        app.add_flag("--print", options.print, "also print the image as hex bytes on standard output");
+    auto* force = app.add_flag("-f,--force", options.force,
+                               "with -o -, write to standard output even when it is a terminal");
+    auto* read = app.add_option("--read", options.read,
+                   "read an image from FILE (- for standard input) and say what it holds; "
+                   "nothing is written")
+        ->type_name("FILE")
+        ->excludes(output)
+        ->excludes(print)
+        ->excludes(force);
     app.set_version_flag("--version", std::string("tormik-eeprom ") + TORMIK_VERSION);
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == 0 ? kWritten : kBadUsage;
-    }
 
-    if (print && output == kStandardOutput) {
-        Complain("--print and -o - would both write to standard output");
+    if (const auto outcome = Parse(app, argc, argv)) return *outcome;
+    if (read->count() == 0) return Write(options);
+    if (options.any_level()) {
+        Complain("--read takes no percentages; see tormik-eeprom --help");
         return kBadUsage;
     }
-    for (const Level* level : {&min, &med, &max}) {
-        if (const auto complaint = CheckLevel(*level)) {
-            Complain(*complaint);
-            return kBadUsage;
-        }
-    }
-
-    const eeprom::EepromImage image = eeprom::EepromImageFromTexts(min.text, med.text, max.text);
-    try {
-        if (output == kStandardOutput)
-            WriteToStandardOutput(image);
-        else
-            eeprom::SaveEepromImage(min.text, med.text, max.text, output);
-    } catch (const runtime::InOutError& error) {
-        const std::string where = output == kStandardOutput ? "standard output" : output;
-        Complain("cannot write " + where + ": " + error.what());
-        return kNotWritten;
-    }
-    if (print && !Print(HexLine(image))) {
-        Complain("cannot print the image: standard output failed");
-        return kNotWritten;
-    }
-    return kWritten;
+    return Read(options.read);
 }

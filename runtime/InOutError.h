@@ -6,7 +6,8 @@
 namespace runtime {
 
 // The file operation that failed; it decides what a missing entry means.
-enum class FileOperation { Create, Seek, Write, Close };
+// Read is the opening or reading of a file that must exist.
+enum class FileOperation { Create, Read, Seek, Write, Close };
 
 // Raised when a checked file operation fails. kind() is the failure's
 // meaning, each with its own user-facing text in what(); system_error() is

@@ -1,15 +1,35 @@
 #!/usr/bin/env bash
-# Renders the window as it first appears into docs/screenshot.png.
+# Renders the window as it first appears, with its frame, into
+# docs/screenshot.png: on a virtual X screen (Xvfb) with a small window
+# manager (Openbox), started from a folder as a user's would be.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh >/dev/null
+for tool in xvfb-run openbox; do
+  command -v "$tool" >/dev/null || {
+    echo "screenshot: $tool is missing; install it with: apt-get install ${tool/xvfb-run/xvfb}" >&2
+    exit 1
+  }
+done
+cmake --build build --target tormik_screenshot >/dev/null
 mkdir -p docs
 output=$PWD/docs/screenshot.png
 program=$PWD/build/tools/tormik_screenshot
-# The information line shows the current folder: render from a neutral one.
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-mkdir "$folder/eeprom"
-(cd "$folder/eeprom" && QT_QPA_PLATFORM=offscreen "$program" "$output")
+folder=/home/user/Документы/tormik
+
+# Under the window manager, in the current folder.
+render='openbox & wm=$!; sleep 1; "$program" "$output"; kill "$wm"'
+export program output folder
+
+# The information line shows the current folder: a plausible one, made in a
+# private mount namespace where that works, so nothing is left in /home.
+if unshare -m true 2>/dev/null; then
+  xvfb-run -a -s "-screen 0 1024x600x24" unshare -m bash -c \
+    'mount -t tmpfs none /home && mkdir -p "$folder" && cd "$folder" || exit 1; '"$render"
+else
+  scratch=$(mktemp -d)
+  trap 'rm -rf "$scratch"' EXIT
+  mkdir -p "$scratch/tormik"
+  (cd "$scratch/tormik" && xvfb-run -a -s "-screen 0 1024x600x24" bash -c "$render")
+fi
 echo "docs/screenshot.png"

@@ -15,6 +15,7 @@ packages=(
   strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # the SVG window icon
+  qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build
   binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
   googletest                     # GoogleTest's sources, built for Windows
@@ -23,6 +24,8 @@ packages=(
   xvfb xauth                     # the Windows window's pixels, under Xvfb
   scrot xdotool                  # the Windows screenshot: found and grabbed
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
+  scdoc gzip                     # the manual pages
+  man-db lintian                 # tests: the manual pages rendered, the .deb checked
 )
 
 fail() {

@@ -1,11 +1,25 @@
-// Renders the main window as it first appears and saves it as a PNG file.
+// Renders the main window as it first appears and saves it as a PNG file:
+// with the window manager's frame where there is one (the screen's pixels
+// around the window), the window alone on a platform without one.
 #include "app/U_Tormik.h"
 #include "toolkit/Application.h"
 
 #include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+QPixmap Render(TF_Tormik& window)
+{
+    const QRect frame = window.frameGeometry();
+    if (frame == window.geometry()) return window.grab();
+    return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -17,8 +31,9 @@ int main(int argc, char** argv)
     application.CreateForm(F_Tormik);
     F_Tormik->show();
     int status = 1;
-    QTimer::singleShot(200, [&] {
-        status = F_Tormik->grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+    // Time for the window manager to frame and the window to paint.
+    QTimer::singleShot(1500, [&] {
+        status = Render(*F_Tormik).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
         toolkit::Application::quit();
     });
     toolkit::Application::exec();

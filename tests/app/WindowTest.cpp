@@ -1,4 +1,5 @@
 #include "app/U_Tormik.h"
+#include "support/FaultyFileSystem.h"
 #include "support/ModalBoxes.h"
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
@@ -9,6 +10,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QRawFont>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,11 +19,18 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 using test_support::AnswerBoxes;
 using test_support::BoxReading;
+
+Q_DECLARE_METATYPE(std::shared_ptr<test_support::FaultyFileSystem>)
 
 namespace {
 
@@ -45,9 +54,10 @@ const QString kCompletion = QStringLiteral(
 // The main window on screen, in a fresh current directory.
 struct ShownWindow {
     test_support::TempDirectory directory;
-    std::unique_ptr<TF_Tormik> window = std::make_unique<TF_Tormik>();
+    std::unique_ptr<TF_Tormik> window;
 
-    ShownWindow()
+    explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
+        : window(std::make_unique<TF_Tormik>(file_system))
     {
         window->show();
         if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
@@ -160,18 +170,47 @@ private slots:
         QVERIFY(!window.windowIcon().pixmap(32).isNull());
     }
 
+    // At 144 dpi the 11-pixel font becomes 17 pixels, its text 20 pixels
+    // high: every stored geometry is scaled by 20/13, halves rounded up.
+    void windowDensity_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("E_min") << "E_min" << QRect(148, 123, 63, 32);
+        QTest::newRow("E_max") << "E_max" << QRect(714, 123, 63, 32);
+        QTest::newRow("B_generate") << "B_generate" << QRect(105, 209, 762, 88);
+        QTest::newRow("UpDown3") << "UpDown3" << QRect(777, 123, 25, 32);
+        QTest::newRow("Label1 place") << "Label1" << QRect(105, 94, 0, 0);
+        QTest::newRow("Label4 place") << "Label4" << QRect(43, 377, 0, 0);
+    }
     void windowDensity()
     {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
         const QByteArray dpi = qgetenv("TORMIK_TEST_DPI");
         if (dpi.isEmpty()) QSKIP("runs with a dense screen only");
-        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), dpi.toInt());
+        QCOMPARE(dpi, QByteArray("144"));
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 144);
         TF_Tormik window;
-        QCOMPARE(window.font().pixelSize(), toolkit::MulDiv(11, dpi.toInt(), 96));
-        const int measured = QFontMetrics(window.font()).height();
-        QVERIFY(measured != 13);
-        QCOMPARE(window.E_min->geometry(),
-                 QRect(toolkit::MulDiv(96, measured, 13), toolkit::MulDiv(80, measured, 13),
-                       toolkit::MulDiv(41, measured, 13), toolkit::MulDiv(21, measured, 13)));
+        QCOMPARE(window.font().pixelSize(), 17);
+        QCOMPARE(QFontMetrics(window.font()).height(), 20);
+        QCOMPARE(window.size(), QSize(982, 495));
+        auto* control = window.findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (geometry.size().isEmpty())  // labels size themselves to their text
+            QCOMPARE(control->pos(), geometry.topLeft());
+        else
+            QCOMPARE(control->geometry(), geometry);
+    }
+
+    void windowBelongsToItsDesktopEntry()
+    {
+        // Wayland matches the window by this name, X11 by the class, which
+        // Qt takes from the executable's name (the entry's StartupWMClass).
+        QCOMPARE(QGuiApplication::desktopFileName(), QString("org.example.tormik"));
+        QFile entry(QStringLiteral(TORMIK_SOURCE_DIR "/desktop/org.example.tormik.desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(entry.readAll()).split(u'\n').contains("StartupWMClass=Project_Tormik"));
     }
 
     void windowBackgroundAndFrame()
@@ -502,6 +541,113 @@ private slots:
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x17));
     }
 
+    void theFirstBadFieldIsReported_data()
+    {
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<QString>("med");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("reported");
+        QTest::newRow("all three") << "1 " << "2 " << "3 " << "1 ";
+        QTest::newRow("medium and maximum") << "5" << "2 " << "3 " << "2 ";
+        QTest::newRow("minimum and maximum") << "1 " << "5" << "3 " << "1 ";
+        QTest::newRow("maximum only") << "5" << "6" << "x" << "x";
+    }
+    void theFirstBadFieldIsReported()
+    {
+        QFETCH(QString, min);
+        QFETCH(QString, med);
+        QFETCH(QString, max);
+        QFETCH(QString, reported);
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        // Filled from the last, so that each paste shows at most its own box.
+        Paste(window.E_max, max);
+        Paste(window.E_med, med);
+        Paste(window.E_min, min);
+        const auto boxes = Click(window.B_generate);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, NotAnInteger(reported));
+        QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
+    }
+
+    void saveFaultsBelowTheWindowShowNoCompletion_data()
+    {
+        using test_support::FaultyFileSystem;
+        QTest::addColumn<std::shared_ptr<FaultyFileSystem>>("file_system");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("failed close") << std::make_shared<FaultyFileSystem>(
+                                             FaultyFileSystem::Call::Close, 1, EIO)
+                                      << "I/O error 5.";
+        QTest::newRow("short write") << std::make_shared<FaultyFileSystem>(
+                                            FaultyFileSystem::ShortWriteAt(5))
+                                     << "Disk full.";
+        QTest::newRow("failed last write") << std::make_shared<FaultyFileSystem>(
+                                                  FaultyFileSystem::Call::Write, 9, EDQUOT)
+                                           << "I/O error 122.";
+    }
+    void saveFaultsBelowTheWindowShowNoCompletion()
+    {
+        QFETCH(std::shared_ptr<test_support::FaultyFileSystem>, file_system);
+        QFETCH(QString, error);
+        ShownWindow shown(*file_system);
+        const auto boxes = Click(shown.window->B_generate);
+        QCOMPARE(boxes.size(), size_t(1));  // the error, and no completion after it
+        QCOMPARE(boxes[0].text, error);
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(boxes[0].title, kTitle);
+    }
+
+    void descriptorLimitIsReportedAndTheWindowGoesOn()
+    {
+        ShownWindow shown;
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
+        // The limit bounds descriptor numbers: at the lowest free one, every
+        // number below it is taken and the next open fails.
+        const int lowest_free = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        QVERIFY(lowest_free >= 0);
+        ::close(lowest_free);
+        rlimit lowered = saved;
+        lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        // While the box is shown the reserve is free for the window system.
+        int free_while_shown = 0;
+        const auto boxes = AnswerBoxes([&] {
+            QTimer::singleShot(0, [&] {
+                std::vector<int> taken;
+                for (int d; (d = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(d);
+                free_while_shown = static_cast<int>(taken.size());
+                for (const int d : taken) ::close(d);
+            });
+            QTest::mouseClick(shown.window->B_generate, Qt::LeftButton);
+        });
+        // The reserve is taken again: the limit is reached once more.
+        const int after = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (after >= 0) ::close(after);
+        QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("Too many open files."));
+        QVERIFY(free_while_shown >= 8);
+        QCOMPARE(after, -1);
+        QCOMPARE(Click(shown.window->B_generate).at(0).text, kCompletion);
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+    }
+
+    void fileSizeLimitIsAnError()
+    {
+        ShownWindow shown;
+        rlimit saved{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        rlimit lowered = saved;
+        lowered.rlim_cur = 5;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
+        const auto boxes = Click(shown.window->B_generate);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("I/O error 27."));
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin").size(), size_t(5));
+    }
+
     void informationLineShowsTheCurrentFolder()
     {
         ShownWindow shown;
@@ -521,6 +667,10 @@ private slots:
         std::filesystem::create_directories(deep);
         std::filesystem::current_path(deep);
         TF_Tormik window;
+        // The sentence stays whole; only the folder gives way in its middle.
+        const QString folder = QDir::currentPath();
+        QVERIFY(window.Label4->text().startsWith(
+            "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder.left(10)));
         QVERIFY(window.Label4->text().contains(QChar(0x2026)));
         QVERIFY(window.Label4->text().endsWith("end"));
         QVERIFY(window.Label4->width() <= window.Scaled(578));

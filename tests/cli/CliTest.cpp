@@ -4,8 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 namespace {
 
@@ -55,6 +61,12 @@ TEST_P(CliTable, RunsAsAUserWouldRunIt)
         EXPECT_EQ(run.err, "");
     else
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+    // Every message names the program, and no echoed control reaches the terminal.
+    if (!run.err.empty()) {
+        EXPECT_EQ(run.err.rfind("tormik-eeprom: ", 0), 0u) << run.err;
+    }
+    for (const std::string control : {"\x1B", "\x7F", "\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6"})
+        EXPECT_EQ(run.err.find(control), std::string::npos) << run.err;
     if (c.file.empty()) {
         EXPECT_FALSE(fs::exists(kFile));  // nothing written on refusal
     } else {
@@ -81,24 +93,180 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"overflow", {"0", "0", "2147483648"}, 2, "",
              "'2147483648' is not a valid integer value"},
         Case{"too few", {"1", "2"}, 2, "", "MAX is required"},
-        Case{"too many", {"1", "2", "3", "4"}, 2, "", "4"},
-        Case{"unknown option", {"--frobnicate", "1", "2", "3"}, 2, "", "--frobnicate"},
+        Case{"none", {}, 2, "", "MIN is required"},
+        Case{"too many", {"1", "2", "3", "4"}, 2, "", "unexpected argument '4'"},
+        Case{"unknown option", {"--frobnicate", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: unknown option '--frobnicate'"},
+        // Mistyped options alone are named before any missing value.
+        Case{"short option typo", {"-V"}, 2, "", "tormik-eeprom: unknown option '-V'"},
+        Case{"long option typo", {"--vers"}, 2, "", "tormik-eeprom: unknown option '--vers'"},
+        Case{"option without its value", {"1", "2", "3", "-o"}, 2, "",
+             "tormik-eeprom: --output: 1 required FILE missing"},
+        Case{"read with values", {"--read", "x", "1", "2", "3"}, 2, "", "--read takes no percentages"},
+        Case{"read with an output", {"--read", "x", "-o", "y"}, 2, "", "excludes"},
+        // Echoed arguments show controls escaped: C0, DEL, C1, bidi controls, stray bytes.
+        Case{"escape sequence", {"\x1B[2J\x1B]0;pwned\x07", "0", "0"}, 2, "",
+             "MIN: '\\x1B[2J\\x1B]0;pwned\\x07' is not a valid integer value"},
+        Case{"delete", {"0", "1\x7F", "0"}, 2, "", "MED: '1\\x7F' is not"},
+        Case{"C1 control", {"0", "\xC2\x9B" "31m", "0"}, 2, "", "MED: '\\u009B31m' is not"},
+        Case{"stray byte", {"0", "\x9B" "31m", "0"}, 2, "", "MED: '\\x9B31m' is not"},
+        Case{"direction override", {"\xE2\x80\xAE" "abc", "0", "0"}, 2, "",
+             "MIN: '\\u202Eabc' is not"},
+        Case{"isolate", {"0", "0", "\xE2\x81\xA6" "1"}, 2, "", "MAX: '\\u20661' is not"},
+        Case{"Cyrillic kept", {"0", "0", "пять"}, 2, "", "MAX: 'пять' is not a valid integer value"},
+        Case{"escaped file name", {"-o", "no/\x1B[1m", "1", "2", "3"}, 1, "",
+             "cannot write no/\\x1B[1m: The specified path was not found"},
         Case{"print and standard output", {"--print", "-o", "-", "1", "2", "3"}, 2, "",
              "standard output"},
         Case{"directory in the way", {"-o", ".", "1", "2", "3"}, 1, "",
              "cannot write .: File access denied"},
         Case{"full disk", {"-o", "/dev/full", "1", "2", "3"}, 1, "",
-             "cannot write /dev/full: I/O error 28"},
+             "cannot write /dev/full: I/O error 28: No space left on device\n"},
         Case{"missing folder", {"-o", "no/such/file.bin", "1", "2", "3"}, 1, "",
              "The specified path was not found"}));
+
+// The bytes cut or filled up to `size`.
+Bytes Followed(Bytes bytes, std::size_t size, std::uint8_t filling)
+{
+    bytes.resize(size, filling);
+    return bytes;
+}
+
+std::string Report(const std::string& name, const std::string& lines)
+{
+    return name + ": EEPROM image of a brightness regulator\n" + lines;
+}
+
+const std::string kNotAnImage =
+    "tormik-eeprom: dump.bin: not an EEPROM image of a brightness regulator: ";
+
+struct ReadCase {
+    std::string label;
+    std::optional<Bytes> dump;  // written to dump.bin first
+    std::vector<std::string> arguments;
+    int exit_code;
+    std::string out;  // exactly
+    std::string err;  // exactly
+
+    friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class CliRead : public testing::TestWithParam<ReadCase> {
+protected:
+    test_support::TempDirectory directory_;
+};
+
+TEST_P(CliRead, SaysWhatTheInputHolds)
+{
+    const ReadCase& c = GetParam();
+    if (c.dump) test_support::WriteBytes("dump.bin", *c.dump);
+    const auto run = RunCli(c.arguments);
+    EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
+    EXPECT_EQ(run.out, c.out);
+    EXPECT_EQ(run.err, c.err);
+    EXPECT_FALSE(fs::exists(kFile));  // nothing written in read mode
+    if (c.dump) {
+        EXPECT_EQ(ReadBytes("dump.bin"), *c.dump);
+    }
+}
+
+const std::vector<std::string> kReadDump{"--read", "dump.bin"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CliRead,
+    testing::Values(
+        ReadCase{"0 50 100", Image(0x00, 0x80, 0xFF), kReadDump, 0,
+                 Report("dump.bin", "  minimum    0 %  (level 0x00)\n"
+                                    "  medium    50 %  (level 0x80)\n"
+                                    "  maximum  100 %  (level 0xFF)\n"),
+                 ""},
+        ReadCase{"halves to even", Image(0x4C, 0xB2, 0xE6), kReadDump, 0,
+                 Report("dump.bin", "  minimum   30 %  (level 0x4C)\n"
+                                    "  medium    70 %  (level 0xB2)\n"
+                                    "  maximum   90 %  (level 0xE6)\n"),
+                 ""},
+        ReadCase{"all zero", Image(0x00, 0x00, 0x00), kReadDump, 0,
+                 Report("dump.bin", "  minimum    0 %  (level 0x00)\n"
+                                    "  medium     0 %  (level 0x00)\n"
+                                    "  maximum    0 %  (level 0x00)\n"),
+                 ""},
+        ReadCase{"minimum above maximum", Image(0xFF, 0x80, 0x00), kReadDump, 0,
+                 Report("dump.bin", "  minimum  100 %  (level 0xFF)\n"
+                                    "  medium    50 %  (level 0x80)\n"
+                                    "  maximum    0 %  (level 0x00)\n"),
+                 ""},
+        ReadCase{"levels no percentage gives", Image(0x04, 0x01, 0xFE), kReadDump, 0,
+                 Report("dump.bin",
+                        "  minimum    - %  (level 0x04, given by no percentage; the nearest, 2 %, "
+                        "gives 0x05)\n"
+                        "  medium     - %  (level 0x01, given by no percentage; the nearest, 0 %, "
+                        "gives 0x00)\n"
+                        "  maximum    - %  (level 0xFE, given by no percentage; the nearest, 100 %, "
+                        "gives 0xFF)\n"),
+                 ""},
+        ReadCase{"erased after the image", Followed(Image(0x03, 0x05, 0xFC), 64, 0xFF), kReadDump, 0,
+                 Report("dump.bin", "  minimum    1 %  (level 0x03)\n"
+                                    "  medium     2 %  (level 0x05)\n"
+                                    "  maximum   99 %  (level 0xFC)\n"
+                                    "  followed by 55 bytes, all erased (0xFF)\n"),
+                 ""},
+        ReadCase{"data after the image",
+                 [] {
+                     Bytes dump = Followed(Image(0x03, 0x05, 0xFC), 64, 0xFF);
+                     dump[40] = 0x00;
+                     return dump;
+                 }(),
+                 kReadDump, 0,
+                 Report("dump.bin", "  minimum    1 %  (level 0x03)\n"
+                                    "  medium     2 %  (level 0x05)\n"
+                                    "  maximum   99 %  (level 0xFC)\n"
+                                    "  followed by 55 bytes, not all erased: other data than 0xFF\n"),
+                 ""},
+        ReadCase{"empty", Bytes{}, kReadDump, 3, "",
+                 kNotAnImage + "too short: 0 bytes, an image has 9 bytes\n"},
+        ReadCase{"eight bytes", Followed(Image(0, 0, 0), 8, 0), kReadDump,
+                 3, "", kNotAnImage + "too short: 8 bytes, an image has 9 bytes\n"},
+        ReadCase{"wrong filler at 0", Bytes{0x00, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0x7F}, kReadDump,
+                 3, "", kNotAnImage + "offset 0 holds 0x00 where the filler byte 0x7F belongs\n"},
+        ReadCase{"wrong filler at 8", Followed(Bytes{0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F}, 64, 0xFF),
+                 kReadDump, 3, "",
+                 kNotAnImage + "offset 8 holds 0xFF where the filler byte 0x7F belongs\n"},
+        ReadCase{"missing file", std::nullopt, kReadDump, 1, "",
+                 "tormik-eeprom: cannot read dump.bin: The specified file was not found\n"},
+        ReadCase{"a directory", std::nullopt, {"--read", "."}, 1, "",
+                 "tormik-eeprom: cannot read .: File access denied\n"},
+        ReadCase{"escaped name", std::nullopt, {"--read", "\x1B[1m"}, 1, "",
+                 "tormik-eeprom: cannot read \\x1B[1m: The specified file was not found\n"}));
+
+// Standard input, as from avrdude's -U eeprom:r:-:r through a pipe.
+TEST(Cli, ReadsStandardInput)
+{
+    test_support::TempDirectory directory;
+    test_support::WriteBytes("dump.bin", Followed(Image(0x4C, 0x80, 0xFF), 64, 0xFF));
+    const auto run = RunProgram(TORMIK_EEPROM, {"--read", "-"}, test_support::kCapture, "dump.bin");
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, Report("standard input", "  minimum   30 %  (level 0x4C)\n"
+                                                "  medium    50 %  (level 0x80)\n"
+                                                "  maximum  100 %  (level 0xFF)\n"
+                                                "  followed by 55 bytes, all erased (0xFF)\n"));
+    const auto empty = RunProgram(TORMIK_EEPROM, {"--read", "-"});  // /dev/null
+    EXPECT_EQ(empty.exit_code, 3);
+    EXPECT_EQ(empty.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+                         "regulator: too short: 0 bytes, an image has 9 bytes\n");
+    const auto unprinted = RunProgram(TORMIK_EEPROM, {"--read", "dump.bin"}, "/dev/full");
+    EXPECT_EQ(unprinted.exit_code, 4);
+    EXPECT_FALSE(fs::exists(kFile));
+}
 
 TEST(Cli, HelpAndVersion)
 {
     test_support::TempDirectory directory;
     const auto help = RunCli({"--help"});
     EXPECT_EQ(help.exit_code, 0);
-    EXPECT_NE(help.out.find("Usage: tormik-eeprom [OPTIONS] MIN MED MAX"), std::string::npos);
-    EXPECT_NE(help.out.find("-o,--output FILE"), std::string::npos);
+    EXPECT_NE(help.out.find("Usage: tormik-eeprom [OPTIONS] [MIN] [MED] [MAX]"), std::string::npos);
+    for (const char* part : {"-o,--output FILE", "--read FILE", "-f,--force",
+                             "eeprom:r:-:r | tormik-eeprom --read -", "Exit codes: 0 done; 1 "})
+        EXPECT_NE(help.out.find(part), std::string::npos) << part;
     const auto version = RunCli({"--version"});
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_EQ(version.out, "tormik-eeprom 1.0.0.0\n");
@@ -110,9 +278,119 @@ TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess)
     test_support::TempDirectory directory;
     const auto run = RunProgram(TORMIK_EEPROM, {"-o", "-", "1", "2", "3"}, "/dev/full");
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "tormik-eeprom: cannot write standard output: I/O error 28\n");
+    EXPECT_EQ(run.err,
+              "tormik-eeprom: cannot write standard output: I/O error 28: No space left on device\n");
+}
+
+// Text that cannot reach standard output has its own exit code, 4: for
+// --print the file was written all the same.
+TEST(Cli, AFailedTextOnStandardOutputHasItsOwnOutcome)
+{
+    test_support::TempDirectory directory;
+    const std::string failed =
+        "tormik-eeprom: cannot write standard output: I/O error 28: No space left on device\n";
     const auto printed = RunProgram(TORMIK_EEPROM, {"--print", "1", "2", "3"}, "/dev/full");
-    EXPECT_EQ(printed.exit_code, 1);
+    EXPECT_EQ(printed.exit_code, 4);
+    EXPECT_EQ(printed.err, failed);
+    EXPECT_EQ(ReadBytes(kFile), Image(0x03, 0x05, 0x08));
+    fs::remove(kFile);
+    for (const char* option : {"--help", "--version"}) {
+        const auto run = RunProgram(TORMIK_EEPROM, {option}, "/dev/full");
+        EXPECT_EQ(run.exit_code, 4) << option;
+        EXPECT_EQ(run.err, failed) << option;
+    }
+    EXPECT_FALSE(fs::exists(kFile));
+}
+
+test_support::ProgramRun RunBash(const std::string& script)
+{
+    return RunProgram("/bin/bash", {"-c", script, TORMIK_EEPROM});
+}
+
+// Outputs that cannot be positioned are written in order, as -o - is.
+TEST(Cli, PipesAndFifosAreWrittenInOrder)
+{
+    test_support::TempDirectory directory;
+    const auto piped =
+        RunBash(R"(timeout 20 "$0" -o /dev/stdout 1 2 99 | cat > piped.bin; exit ${PIPESTATUS[0]})");
+    EXPECT_EQ(piped.exit_code, 0) << piped.err;
+    EXPECT_EQ(ReadBytes("piped.bin"), Image(0x03, 0x05, 0xFC));
+    // The writer waits for the FIFO's reader, however late it comes; a
+    // writer that did not would lose the image and leave cat waiting.
+    const auto fifo = RunBash(R"(mkfifo fifo && { timeout 20 "$0" -o fifo 100 50 0 & sleep 0.2;
+                                 timeout 20 cat fifo > fifo.bin; wait $!; })");
+    EXPECT_EQ(fifo.exit_code, 0) << fifo.err;
+    EXPECT_EQ(ReadBytes("fifo.bin"), Image(0xFF, 0x80, 0x00));
+    EXPECT_FALSE(fs::exists(kFile));
+}
+
+// A file-size limit makes the write fail with its error instead of killing
+// the program; the bytes below the limit stay, as with any failed write.
+TEST(Cli, AFileSizeLimitIsAFailedWrite)
+{
+    test_support::TempDirectory directory;
+    // Standard error goes through a pipe, which the limit does not cut short.
+    const auto run = RunBash(R"(prlimit --fsize=5 "$0" 1 2 3 2>&1 >/dev/null | cat; exit ${PIPESTATUS[0]})");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out,
+              "tormik-eeprom: cannot write generated_eeprom.bin: I/O error 27: File too large\n");
+    EXPECT_EQ(ReadBytes(kFile), Followed(Image(0x03, 0x05, 0x08), 5, 0));
+}
+
+// A pseudo-terminal as standard output, its master end read by the test.
+class Terminal {
+public:
+    Terminal() : master_(::posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK))
+    {
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0)
+            throw std::runtime_error("no pseudo-terminal");
+        slave_ = ::ptsname(master_);
+    }
+    ~Terminal() { ::close(master_); }
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
+
+    const std::string& path() const { return slave_; }
+
+    // What the program wrote to the terminal.
+    std::string Received() const
+    {
+        std::string text;
+        char buffer[256];
+        pollfd ready{master_, POLLIN, 0};
+        while (::poll(&ready, 1, 200) > 0 && (ready.revents & POLLIN)) {
+            const ssize_t got = ::read(master_, buffer, sizeof buffer);
+            if (got <= 0) break;
+            text.append(buffer, static_cast<std::size_t>(got));
+        }
+        return text;
+    }
+
+private:
+    int master_;
+    std::string slave_;
+};
+
+TEST(Cli, BinaryGoesToATerminalOnlyWhenForced)
+{
+    test_support::TempDirectory directory;
+    Terminal terminal;
+    const auto refused = RunProgram(TORMIK_EEPROM, {"-o", "-", "1", "2", "3"}, terminal.path());
+    EXPECT_EQ(refused.exit_code, 2);
+    EXPECT_NE(refused.err.find("tormik-eeprom: not writing binary data to a terminal"),
+              std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("-f (--force)"), std::string::npos) << refused.err;
+    EXPECT_EQ(terminal.Received(), "");
+    for (const char* force : {"-f", "--force"}) {
+        const auto forced = RunProgram(TORMIK_EEPROM, {force, "-o", "-", "1", "2", "3"}, terminal.path());
+        EXPECT_EQ(forced.exit_code, 0) << forced.err;
+        EXPECT_EQ(terminal.Received(), AsText(Image(0x03, 0x05, 0x08))) << force;
+    }
+    // Text is no binary: --print still shows on a terminal.
+    const auto printed = RunProgram(TORMIK_EEPROM, {"--print", "1", "2", "3"}, terminal.path());
+    EXPECT_EQ(printed.exit_code, 0);
+    EXPECT_NE(terminal.Received().find("7F 7F 7F 03 05 08 7F 7F 7F"), std::string::npos);
+    EXPECT_FALSE(fs::exists("-"));
 }
 
 TEST(Cli, ADirectoryNamedLikeTheFileIsRefused)

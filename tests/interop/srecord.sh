@@ -27,3 +27,15 @@ cmp constants.bin generated_eeprom.bin || fail "differs from srec_cat's own imag
 # Piped straight from standard output.
 "$tormik_eeprom" -o - 0 50 100 | srec_cat - -binary -o piped.hex -intel
 grep -qx ':090000007F7F7F0080FF7F7F7F7E' <(tr -d '\r' < piped.hex) || fail "piped: $(cat piped.hex)"
+
+# Round trip: written by tormik-eeprom, to Intel HEX and back by srec_cat,
+# read back by --read.
+"$tormik_eeprom" -o trip.bin 30 50 100
+srec_cat trip.bin -binary -o trip.hex -intel
+srec_cat trip.hex -intel -o trip-back.bin -binary
+report=$("$tormik_eeprom" --read trip-back.bin)
+expected="trip-back.bin: EEPROM image of a brightness regulator
+  minimum   30 %  (level 0x4C)
+  medium    50 %  (level 0x80)
+  maximum  100 %  (level 0xFF)"
+[ "$report" = "$expected" ] || fail "round trip read back: $report"

@@ -22,7 +22,9 @@ files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/Project_Tormik ./usr/bin/tormik-eeprom \
             ./usr/share/applications/org.example.tormik.desktop \
             ./usr/share/icons/hicolor/scalable/apps/org.example.tormik.svg \
-            ./usr/share/metainfo/org.example.tormik.metainfo.xml; do
+            ./usr/share/metainfo/org.example.tormik.metainfo.xml \
+            ./usr/share/man/man1/tormik-eeprom.1.gz ./usr/share/man/man1/Project_Tormik.1.gz \
+            ./usr/share/doc/tormik/copyright ./usr/share/doc/tormik/changelog.gz; do
   grep -qx "$path" <<<"$files" || fail "missing $path"
 done
 
@@ -34,3 +36,34 @@ printed=$(cd "$work" && "$root/usr/bin/tormik-eeprom" --print 0 50 100)
 cmp -s "$work/generated_eeprom.bin" <(printf '\x7f\x7f\x7f\x00\x80\xff\x7f\x7f\x7f') \
   || fail "installed command wrote other bytes"
 desktop-file-validate "$root/usr/share/applications/org.example.tormik.desktop"
+
+# The manual pages render without a warning and say what they must.
+for page in tormik-eeprom Project_Tormik; do
+  rendered=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man.err")
+  [ ! -s "$work/man.err" ] || fail "man -l $page: $(cat "$work/man.err")"
+  grep -q "^NAME" <<<"$rendered" || fail "$page.1 has no NAME section"
+done
+eeprom_page=$(MANWIDTH=200 man -l "$root/usr/share/man/man1/tormik-eeprom.1.gz")
+for text in "--read FILE" "avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -" \
+            "-f, --force" "EXIT STATUS"; do
+  grep -qF -- "$text" <<<"$eeprom_page" || fail "tormik-eeprom.1 lacks: $text"
+done
+for status in 0 1 2 3 4; do
+  grep -qx " *$status" <<<"$eeprom_page" || fail "tormik-eeprom.1 lacks exit status $status"
+done
+grep -q "generated_eeprom.bin" <(MANWIDTH=200 man -l "$root/usr/share/man/man1/Project_Tormik.1.gz") \
+  || fail "Project_Tormik.1 does not say where the file goes"
+
+# The copyright file is in the machine-readable format.
+head -n 1 "$root/usr/share/doc/tormik/copyright" \
+  | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "copyright is not machine-readable"
+zcat "$root/usr/share/doc/tormik/changelog.gz" | head -n 1 | grep -q "^tormik (1.0.0.0) " \
+  || fail "changelog does not start with this version"
+
+# Lintian, where installed: its errors fail, its warnings are only shown.
+if command -v lintian >/dev/null; then
+  lintian --no-tag-display-limit "$deb" >"$work/lintian.out" 2>&1 || true
+  cat "$work/lintian.out"
+  ! grep -q '^E: ' "$work/lintian.out" || fail "lintian found errors"
+fi

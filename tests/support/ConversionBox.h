@@ -10,11 +10,13 @@ namespace test_support {
 // display shows it, worked out here from the rules themselves: past 400
 // characters only the first and last 200 are kept around one "…", the
 // quoted text is isolated (one more isolate for each pasted terminator or
-// initiator), and a full stop ends it.
+// initiator), a NUL shows as "␀", and a full stop ends it.
 inline bool IsConversionBoxFor(const QString& shown, const QString& text)
 {
+    const QString quoted_text = QString(text).replace(QChar(0), QChar(0x2400));
     const QList<uint> message =
-        (QStringLiteral("'") + text + QStringLiteral("' is not a valid integer value")).toUcs4();
+        (QStringLiteral("'") + quoted_text + QStringLiteral("' is not a valid integer value"))
+            .toUcs4();
     constexpr qsizetype kSuffix = 30;  // "' is not a valid integer value"
     QList<uint> quoted;  // between the quotes, shortened
     if (message.size() <= 400) {

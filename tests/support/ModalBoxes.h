@@ -1,7 +1,11 @@
 #pragma once
 
+#include "toolkit/qt/MessageBox.h"
+
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -16,8 +20,15 @@ struct BoxReading {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    Qt::TextFormat format = Qt::AutoText;
 };
+
+// What a box shows, read from the real dialog.
+inline BoxReading ReadBox(const toolkit::MessageDialog& box)
+{
+    const bool error = box.icon() == toolkit::MessageDialog::Icon::Error;
+    return {box.windowTitle(), box.text(), error ? QMessageBox::Critical : QMessageBox::NoIcon,
+            QMessageBox::StandardButtons(int(box.Buttons()->standardButtons()))};
+}
 
 // Runs `action`; every modal message box that appears meanwhile is read back
 // from the real dialog and closed with its OK button.
@@ -27,11 +38,10 @@ inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
-        readings.push_back({box->windowTitle(), box->text(), box->icon(),
-                            box->standardButtons(), box->textFormat()});
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+        readings.push_back(ReadBox(*box));
+        if (QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok))
             ok->click();
         else
             box->reject();

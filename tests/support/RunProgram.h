@@ -36,14 +36,18 @@ inline std::string ReadAll(const std::string& path)
 inline const std::string kCapture = ".program-out";
 
 // Runs `program` with `arguments` in the current directory, as a user would.
-// Standard output is captured, or goes to `out_path` where one is given.
+// Standard output is captured, or goes to `out_path` where one is given;
+// standard input comes from `in_path`. The program gets this process's
+// environment, or `environment` ("NAME=value" entries) where one is given.
 inline ProgramRun RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                             const std::string& out_path = kCapture)
+                             const std::string& out_path = kCapture,
+                             const std::string& in_path = "/dev/null",
+                             const std::vector<std::string>* environment = nullptr)
 {
     const std::string err_path = ".program-err";
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, in_path.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out_path.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, err_path.c_str(),
@@ -51,8 +55,14 @@ inline ProgramRun RunProgram(const std::string& program, const std::vector<std::
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    std::vector<char*> envp;
+    if (environment) {
+        for (const std::string& entry : *environment) envp.push_back(const_cast<char*>(entry.c_str()));
+        envp.push_back(nullptr);
+    }
     pid_t child = 0;
-    const int failed = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ);
+    const int failed = ::posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(),
+                                     environment ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     if (failed) throw std::runtime_error("cannot start " + program);
     int status = 0;

@@ -10,6 +10,16 @@
 #include "toolkit/UpDown.h"
 
 #include <QClipboard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -17,6 +27,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -63,6 +75,46 @@ toolkit::FormLayout TestLayout(int font_pixel_height)
     return {"Форма", 200, 100, "Tahoma", font_pixel_height, kTestControls};
 }
 
+// Shows a box with `show` and runs `check` on the real dialog once it is on
+// screen, then closes it.
+void OnBox(const std::function<void()>& show,
+           const std::function<void(toolkit::MessageDialog&)>& check)
+{
+    bool checked = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        check(*box);
+        checked = true;
+        box->Buttons()->button(QDialogButtonBox::Ok)->click();
+    });
+    show();
+    QVERIFY(checked);
+}
+
+// The text of each laid-out line of the box, and whether each fits.
+struct ShownLines {
+    QStringList lines;
+    bool all_fit = true;
+};
+
+ShownLines LinesOf(const toolkit::MessageDialog& box)
+{
+    ShownLines shown;
+    const QTextDocument* document = box.TextView()->document();
+    const qreal room = box.TextView()->viewport()->width() - 2 * document->documentMargin();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            shown.lines << block.text().mid(line.textStart(), line.textLength());
+            if (line.naturalTextWidth() > room + 0.5) shown.all_fit = false;
+        }
+    }
+    return shown;
+}
+
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -85,6 +137,145 @@ private slots:
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
 
+    void dispatchSurvivesWhatIsNoStdException()
+    {
+        const auto boxes = AnswerBoxes([] { toolkit::Application::Dispatch([] { throw 42; }); });
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    }
+
+    void dispatchSurvivesAFailureWhileTheErrorDisplayIsShown()
+    {
+        // While the first box is shown, a handler run by its loop fails with
+        // what is no std::exception: a second box, and both loops go on.
+        bool after = false;
+        const auto boxes = AnswerBoxes([&] {
+            toolkit::Application::Dispatch([] {
+                QTimer::singleShot(0, [] { toolkit::Application::Dispatch([] { throw 42; }); });
+                throw std::runtime_error("Disk full");
+            });
+            after = true;
+        });
+        QVERIFY(after);
+        QCOMPARE(boxes.size(), size_t(2));
+        // The second box is on top of the first, and read first.
+        QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
+        QCOMPARE(boxes[1].text, QString("Disk full."));
+    }
+
+    void errorBoxShowsTheWholeMessage_data()
+    {
+        QTest::addColumn<int>("digits");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("120 characters") << 120 << false;
+        QTest::newRow("100,000 characters") << 100000 << true;
+    }
+    void errorBoxShowsTheWholeMessage()
+    {
+        QFETCH(int, digits);
+        QFETCH(bool, shortened);
+        const std::string message =
+            "'" + std::string(static_cast<std::size_t>(digits), '7') + "' is not a valid integer value";
+        OnBox([&] { toolkit::Application::Dispatch([&] { throw std::runtime_error(message); }); },
+              [&](toolkit::MessageDialog& box) {
+                  const QRect screen = box.screen()->availableGeometry();
+                  QVERIFY(box.frameGeometry().width() <= screen.width());
+                  QVERIFY(box.frameGeometry().height() <= screen.height());
+                  // The digits wrap inside the token, every line fits, and
+                  // the lines together are the whole text.
+                  const ShownLines shown = LinesOf(box);
+                  QVERIFY(shown.all_fit);
+                  QVERIFY(shown.lines.size() > 1);
+                  QCOMPARE(shown.lines.join(QString()), box.TextView()->toPlainText());
+                  QCOMPARE(box.TextView()->toPlainText(), box.text());
+                  QCOMPARE(box.text().contains(QChar(0x2026)), shortened);
+                  QVERIFY(box.text().endsWith("' is not a valid integer value."));
+                  // Nothing is cut at the bottom: the text fits its view.
+                  QCOMPARE(box.TextView()->verticalScrollBar()->maximum(), 0);
+                  const qreal text_height = box.TextView()->document()->size().height();
+                  QVERIFY(text_height <= box.TextView()->viewport()->height());
+                  // ... and the box is no taller than its text needs.
+                  QVERIFY(box.TextView()->height() <= text_height + box.fontMetrics().height());
+              });
+    }
+
+    // Where the sentence's words are laid out, left to right or mirrored.
+    void pastedDirectionControlsCannotTurnTheMessage_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("right-to-left override") << QString("abc") + QChar(0x202E);
+        QTest::newRow("override after a terminator")
+            << QString("abc") + QChar(0x2069) + QChar(0x202E);
+        QTest::newRow("override in an open isolate")
+            << QString(QChar(0x2067)) + "abc" + QChar(0x202E);
+        QTest::newRow("two overrides and terminators")
+            << QString(QChar(0x202E)) + QChar(0x2069) + QChar(0x2069) + "abc" + QChar(0x202E);
+    }
+    void pastedDirectionControlsCannotTurnTheMessage()
+    {
+        QFETCH(QString, pasted);
+        const std::string message = "'" + pasted.toStdString() + "' is not a valid integer value";
+        // Left to right as the display shows it; the same text shown raw is
+        // mirrored, so the reading below can tell the two apart.
+        for (const bool isolated : {true, false}) {
+            OnBox(
+                [&] {
+                    if (isolated)
+                        toolkit::Application::Dispatch([&] { throw std::runtime_error(message); });
+                    else
+                        toolkit::ShowErrorBox("Title", message);
+                },
+                [&](toolkit::MessageDialog& box) {
+                    const QTextBlock block = box.TextView()->document()->begin();
+                    const QString text = block.text();
+                    const int is = text.indexOf("is not");
+                    const int value = text.indexOf("value");
+                    const QTextLine line = block.layout()->lineForTextPosition(is);
+                    QCOMPARE(block.layout()->lineForTextPosition(value).lineNumber(),
+                             line.lineNumber());
+                    QCOMPARE(line.cursorToX(is) < line.cursorToX(value), isolated);
+                });
+        }
+    }
+
+    void boxIsAsWideAsItsTitleNeeds()
+    {
+        const QString title = "Project_tormik — a title longer than the message";
+        OnBox([&] { toolkit::ShowErrorBox(title.toStdString(), "File access denied."); },
+              [&](toolkit::MessageDialog& box) {
+                  QVERIFY(box.width() >= box.fontMetrics().horizontalAdvance(title) + 100);
+                  QCOMPARE(LinesOf(box).lines, QStringList{"File access denied."});
+              });
+    }
+
+    void boxTextCanBeSelectedAndCopied()
+    {
+        OnBox([] { toolkit::ShowErrorBox("Title", "I/O error 28."); },
+              [](toolkit::MessageDialog& box) {
+                  QVERIFY(box.TextView()->textInteractionFlags() & Qt::TextSelectableByMouse);
+                  // Nothing selected: Ctrl+C copies the whole text.
+                  QGuiApplication::clipboard()->clear();
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                  QCOMPARE(QGuiApplication::clipboard()->text(), QString("I/O error 28."));
+                  // A drag over the first word selects it; Ctrl+C copies it.
+                  QWidget* view = box.TextView()->viewport();
+                  const QTextCursor start(box.TextView()->document());
+                  QTextCursor end = start;
+                  end.movePosition(QTextCursor::NextCharacter, QTextCursor::MoveAnchor, 3);
+                  const QPoint from = box.TextView()->cursorRect(start).center();
+                  const QPoint to = box.TextView()->cursorRect(end).center();
+                  QTest::mousePress(view, Qt::LeftButton, {}, from);
+                  QMouseEvent move(QEvent::MouseMove, to, view->mapToGlobal(to), Qt::LeftButton,
+                                   Qt::LeftButton, {});
+                  QApplication::sendEvent(view, &move);
+                  QTest::mouseRelease(view, Qt::LeftButton, {}, to);
+                  QCOMPARE(box.TextView()->textCursor().selectedText(), QString("I/O"));
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                  QCOMPARE(QGuiApplication::clipboard()->text(), QString("I/O"));
+              });
+    }
+
     void messageBoxShowsPlainTextWithoutIcon()
     {
         const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Title", "<b>5</b>"); });
@@ -93,7 +284,31 @@ private slots:
         QCOMPARE(boxes[0].text, QString("<b>5</b>"));
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(boxes[0].format, Qt::PlainText);
+    }
+
+    void qtTextsAreInRussian()
+    {
+        const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!QFile::exists(translations + "/qtbase_ru.qm"))
+            QSKIP("Qt's Russian translation is not installed");
+        toolkit::NumericEdit field;
+        std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+        QStringList entries;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator()) entries << action->text().remove(u'&').section(u'\t', 0, 0);
+        QCOMPARE(entries, (QStringList{"Отменить действие", "Повторить действие", "Вырезать",
+                                       "Копировать", "Вставить", "Удалить", "Выделить всё"}));
+        // The box's button: Qt's Russian for it is the Latin "OK".
+        QString button;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QPushButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
+            button = ok->text();
+            ok->click();
+        });
+        toolkit::ShowErrorBox("Title", "Text");
+        QCOMPARE(button, QString("OK"));
     }
 
     // --- numeric field -----------------------------------------------------
@@ -138,7 +353,7 @@ private slots:
         std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QAction* paste = nullptr;
         for (QAction* action : menu->actions())
-            if (action->text().remove(u'&').startsWith("Paste")) paste = action;
+            if (action->text().endsWith("Ctrl+V")) paste = action;
         QVERIFY(paste);
         paste->trigger();
         QCOMPARE(field.text(), QString("$64"));
@@ -152,6 +367,22 @@ private slots:
         QDropEvent drop(at, Qt::CopyAction, &dropped, Qt::LeftButton, {});
         QApplication::sendEvent(&field, &drop);
         QCOMPARE(field.text(), QString("Ab 1"));
+    }
+
+    void fieldSetTextRaisesOneChangeForAnotherText()
+    {
+        toolkit::NumericEdit field;
+        QStringList changes;
+        field.OnChange = [&] { changes << field.text(); };
+        field.SetText("5");
+        field.SetText("5");  // equal: no event
+        field.SetText("Ж7");
+        field.SetText("");
+        QCOMPARE(changes, (QStringList{"5", "Ж7", ""}));
+        QCOMPARE(field.Text(), std::string());
+        // Unfocused, the rule's reset selects nothing.
+        field.SetTextSelected("0");
+        QCOMPARE(field.selectedText(), QString());
     }
 
     void fieldHasNoLengthLimit()

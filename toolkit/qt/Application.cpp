@@ -4,22 +4,63 @@
 #include "toolkit/qt/MessageBox.h"
 
 #include <QDir>
+#include <QLibraryInfo>
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 namespace toolkit {
 namespace {
 
-void ShowFailureText(std::string_view text)
+bool IsSet(const char* variable)
 {
-    ShowErrorBox(Application::Title(), text);
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Whether Qt is told on which platform to open its windows, or there is an
+// X or Wayland display for its default one.
+bool HasPlatform(int argc, char** argv)
+{
+    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    return false;
+}
+
+// Qt would abort with advice to reinstall: one plain line instead.
+int& RequirePlatform(int& argc, char** argv)
+{
+    if (!HasPlatform(argc, argv)) {
+        const std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
+        std::fprintf(stderr, "%s: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
+                     TitleFromFileName(name).c_str());
+        std::exit(1);
+    }
+    return argc;
 }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv)
+Application::Application(int& argc, char** argv) : QApplication(RequirePlatform(argc, argv), argv)
 {
+    // A file-size limit must fail the write with its error, not end the
+    // program.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Qt's own texts (context menus, box buttons) in the window's language;
+    // without the translation installed they stay in English.
+    if (qt_translation_.load(QStringLiteral("qtbase_ru"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qt_translation_);
+    // The desktop entry's name: Wayland matches the window's app_id with it.
+    setDesktopFileName(QStringLiteral(TOOLKIT_DESKTOP_FILE_NAME));
     // The program's icon from its resources, as a Windows resource file
     // carries it there.
     const QString icon = QStringLiteral(":/icons/application.svg");
@@ -34,6 +75,14 @@ Application::~Application()
 std::string Application::Title()
 {
     return TitleFromFileName(QFileInfo(applicationFilePath()).fileName().toStdString());
+}
+
+void Application::ShowFailureText(std::string_view text)
+{
+    // The failure may be the descriptor limit itself: the box needs some.
+    auto* application = qobject_cast<Application*>(instance());
+    DescriptorReserve::Released released(application ? &application->descriptor_reserve_ : nullptr);
+    ShowErrorBox(Title(), text);
 }
 
 void Application::ShowException(const std::exception& failure)

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolkit/qt/DescriptorReserve.h"
+
 #include <QApplication>
+#include <QTranslator>
 #include <QWidget>
 
 #include <exception>
@@ -16,6 +19,8 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
+    // Started where no display can be opened, says so in one line and ends
+    // the process with exit code 1.
     Application(int& argc, char** argv);
     ~Application() override;
 
@@ -44,6 +49,10 @@ public:
     int Run();
 
 private:
+    static void ShowFailureText(std::string_view text);
+
+    QTranslator qt_translation_;
+    DescriptorReserve descriptor_reserve_;
     std::unique_ptr<QWidget> main_form_;
 };
 

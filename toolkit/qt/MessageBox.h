@@ -1,6 +1,12 @@
 #pragma once
 
+#include <QDialog>
+
 #include <string_view>
+
+class QDialogButtonBox;
+class QLabel;
+class QTextEdit;
 
 namespace toolkit {
 
@@ -10,5 +16,37 @@ void ShowMessageBox(std::string_view title, std::string_view text);
 
 // The same box with the error icon.
 void ShowErrorBox(std::string_view title, std::string_view text);
+
+// The box both show. Its whole message is visible: the text wraps at word
+// boundaries and, for a token wider than the box, at any character, within
+// a box no wider than the screen; the box is at least as wide as its title
+// needs. The text can be selected with the mouse and copied with Ctrl+C
+// (the whole text when nothing is selected). Texts are never read as markup.
+class MessageDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Icon { None, Error };
+
+    MessageDialog(Icon icon, const QString& title, const QString& text, QWidget* parent);
+
+    Icon icon() const { return icon_; }
+    // The message the box was given; the view shows it laid out.
+    QString text() const { return text_given_; }
+    QTextEdit* TextView() const { return text_; }
+    QDialogButtonBox* Buttons() const { return buttons_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void FitToScreen();
+
+    Icon icon_;
+    QString text_given_;
+    QLabel* icon_label_;
+    QTextEdit* text_;
+    QDialogButtonBox* buttons_;
+};
 
 }  // namespace toolkit

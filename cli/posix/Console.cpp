@@ -1,0 +1,107 @@
+#include "cli/Console.h"
+
+#include "runtime/InOutError.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace cli {
+namespace {
+
+constexpr const char* kStandardInput = "-";
+
+void WriteAll(const std::uint8_t* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(STDOUT_FILENO, data + done, size - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Write);
+        if (written == 0) throw runtime::InOutError::ShortWrite();
+        done += static_cast<std::size_t>(written);
+    }
+}
+
+void ReadToEnd(int descriptor, const std::function<void(std::span<const std::uint8_t>)>& take)
+{
+    std::uint8_t buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Read);
+        if (got == 0) return;
+        take({buffer, static_cast<std::size_t>(got)});
+    }
+}
+
+// Closes the descriptor when the reading is over, however it ends.
+class OpenInput {
+public:
+    explicit OpenInput(const std::string& path)
+    {
+        do {
+            descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        } while (descriptor_ < 0 && errno == EINTR);
+        if (descriptor_ < 0)
+            throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Read);
+    }
+    ~OpenInput() { ::close(descriptor_); }
+    OpenInput(const OpenInput&) = delete;
+    OpenInput& operator=(const OpenInput&) = delete;
+
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_ = -1;
+};
+
+}  // namespace
+
+void ReportWriteSignalsAsErrors()
+{
+    std::signal(SIGPIPE, SIG_IGN);  // EPIPE instead
+    std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead
+}
+
+bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
+void WriteToStandardOutput(std::span<const std::uint8_t> bytes)
+{
+    WriteAll(bytes.data(), bytes.size());
+}
+
+void WriteToStandardOutput(std::string_view text)
+{
+    WriteAll(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+void ReadInput(const std::string& path,
+               const std::function<void(std::span<const std::uint8_t>)>& take)
+{
+    if (path == kStandardInput) return ReadToEnd(STDIN_FILENO, take);
+    const OpenInput input(path);
+    ReadToEnd(input.descriptor(), take);
+}
+
+runtime::FileHandle OpenStream(const std::string& path)
+{
+    int descriptor;
+    do {
+        // No O_CREAT nor O_TRUNC: a regular file found here stays untouched.
+        descriptor = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    } while (descriptor < 0 && errno == EINTR);
+    if (descriptor < 0) return runtime::NoFile;  // the file's own create reports the reason
+    struct stat status {};
+    const bool stream = ::fstat(descriptor, &status) == 0 &&
+                        (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) ||
+                         S_ISSOCK(status.st_mode));
+    if (stream) return descriptor;
+    ::close(descriptor);
+    return runtime::NoFile;
+}
+
+}  // namespace cli
