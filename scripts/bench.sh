@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints its figures and ratios: start-up against a
 # plain Qt floor, the save command's system calls and time against the
-# fewest calls, and huge pastes to the error display.
+# fewest calls, huge pastes to the error display, and the Windows window's
+# size, start-up and memory under Wine against a plain Win32 floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$PWD
 scripts/setup.sh
 scripts/build.sh >/dev/null
 bench=$PWD/build/bench
@@ -32,3 +34,21 @@ echo "save system calls: command $command_total ($(head -n 1 <<<"$command_calls"
 "$bench/bench_save" time "${SAVE_RUNS:-20000}"
 
 "$bench/bench_huge_paste" 2>/dev/null
+
+# The Windows window under Wine: the executable's size, and start-up to the
+# first painted frame and peak memory against a plain Win32 floor, on Wine's
+# null display driver and under Xvfb, where the frame is really drawn.
+cd "$root"
+cmake --preset windows >/dev/null
+cmake --build --preset windows --target Project_Tormik bench_win32_floor bench_win32_startup >/dev/null
+windows=$PWD/build-windows
+trap 'rm -rf "$work"; scripts/wine-run.sh "$windows/wine-prefix" --stop' EXIT
+echo "windows executable: Project_Tormik.exe $(stat -c %s "$windows/app/Project_Tormik.exe") bytes," \
+  "floor $(stat -c %s "$windows/bench/win32/bench_win32_floor.exe") bytes"
+startup=("$windows/bench/win32/bench_win32_startup.exe" "${WINDOWS_STARTUP_RUNS:-20}"
+         "$windows/app/Project_Tormik.exe" "$windows/bench/win32/bench_win32_floor.exe")
+echo "null display driver:"
+scripts/wine-run.sh "$windows/wine-prefix" "${startup[@]}"
+echo "Xvfb:"
+WINE_RUN_DISPLAY=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  scripts/wine-run.sh "$windows/wine-prefix-x11" "${startup[@]}"

@@ -21,6 +21,9 @@ packages=(
   googletest                     # GoogleTest's sources, built for Windows
   wine wine64                    # the Windows tests
   util-linux                     # flock, for making Wine's prefix once
+  xvfb xauth                     # the Windows window's pixels, under Xvfb
+  scrot xdotool                  # the Windows screenshot: found and grabbed
+  librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
   scdoc gzip                     # the manual pages
   man-db lintian                 # tests: the manual pages rendered, the .deb checked
 )

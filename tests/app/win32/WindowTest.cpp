@@ -1,0 +1,547 @@
+// The program's window on the native controls, driven as a user drives it:
+// the field rule, the start-up state, the save with its boxes (through the
+// file-system seam where faults are needed), and the real executable once.
+#include "app/U_Tormik.h"
+#include "support/FaultyFileSystem.h"
+#include "support/TempDirectory.h"
+#include "support/win32/NativeUi.h"
+#include "toolkit/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace test_support;
+namespace fs = std::filesystem;
+
+namespace {
+
+// The title rule on this test program's own name.
+const std::string kTitle = "win32_window_tests";
+const std::string kCompletion =
+    "Сохранение завершено!! Файл находится в папке с программой. Имя: generated_eeprom.bin";
+const toolkit::Rgb kRed{255, 0, 0};
+
+// The built Project_Tormik.exe, named on the command line.
+fs::path& ProgramPath()
+{
+    static fs::path path;
+    return path;
+}
+
+// The conversion message as the error display shows it: the quoted text
+// isolated from the sentence around it, the full stop added.
+std::string NotAnInteger(const std::string& text)
+{
+    return "'\u2068" + text + "\u2069' is not a valid integer value.";
+}
+
+std::vector<std::uint8_t> Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
+{
+    return {0x7F, 0x7F, 0x7F, min, med, max, 0x7F, 0x7F, 0x7F};
+}
+
+// The main window shown as the program shows it, in a fresh current folder,
+// saving through `file_system`.
+class ShownWindow {
+public:
+    explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
+        : window(std::make_unique<TF_Tormik>(file_system))
+    {
+        window->Show(SW_SHOWNORMAL);
+        window->FocusFirst();
+        Pump(Handle(), 50);
+    }
+
+    HWND Handle() const { return window->Handle(); }
+
+    // Replaces the field's whole text through the clipboard, answering every
+    // box that appears.
+    std::vector<BoxReading> Paste(toolkit::NumericEdit* field, const std::string& text) const
+    {
+        return AnswerBoxes([&] {
+            test_support::Paste(field->Handle(), toolkit::win32::Utf16(text));
+            Pump(Handle());
+        });
+    }
+
+    std::vector<BoxReading> ClickButton() const
+    {
+        RECT area{};
+        GetClientRect(window->B_generate->Handle(), &area);
+        return AnswerBoxes([&] {
+            Click(Handle(), window->B_generate->Handle(), {area.right / 2, area.bottom / 2});
+        });
+    }
+
+    // Red in its colour, and on screen where there is one.
+    bool IsRed(const toolkit::NumericEdit* field) const
+    {
+        if (field->Color() != kRed) return false;
+        return !HasDisplay() || PixelOf(field) == RGB(255, 0, 0);
+    }
+
+    // Inside the field's frame, right of any digit.
+    COLORREF PixelOf(const toolkit::NumericEdit* field) const
+    {
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump(Handle(), 50);
+        RECT area{};
+        GetClientRect(field->Handle(), &area);
+        return ScreenPixel(field->Handle(), {area.right - 2, 1});
+    }
+
+    TempDirectory directory;
+    std::unique_ptr<TF_Tormik> window;
+};
+
+bool IsWindowColored(const ShownWindow& shown, const toolkit::NumericEdit* field)
+{
+    const toolkit::Rgb window = field->WindowColor();
+    if (field->Color() != window) return false;
+    return !HasDisplay() || shown.PixelOf(field) == RGB(window.red, window.green, window.blue);
+}
+
+void ExpectErrorBox(const std::vector<BoxReading>& boxes, const std::string& text)
+{
+    ASSERT_EQ(boxes.size(), 1u) << "expected only the box for " << text;
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(boxes[0].title, kTitle);
+    EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
+}
+
+}  // namespace
+
+// --- start-up ---------------------------------------------------------------
+
+TEST(Window, LoadingRunsNoRule)
+{
+    TempDirectory directory;
+    TF_Tormik window;
+    for (auto* field : {window.E_min, window.E_med, window.E_max}) {
+        EXPECT_EQ(field->Text(), "0");
+        EXPECT_EQ(field->Color(), field->WindowColor());
+    }
+}
+
+TEST(Window, FirstAppearanceShowsRedZerosAndSelectsTheFirstField)
+{
+    ShownWindow shown;
+    TF_Tormik& window = *shown.window;
+    for (auto* field : {window.E_min, window.E_med, window.E_max}) {
+        EXPECT_EQ(field->Text(), "0");
+        EXPECT_TRUE(shown.IsRed(field));
+    }
+    EXPECT_TRUE(IsWindowEnabled(window.B_generate->Handle()));
+    EXPECT_EQ(GetFocus(), window.E_min->Handle());
+    EXPECT_EQ(SelectedText(window.E_min->Handle()), L"0");
+    Type(shown.Handle(), L"5");
+    EXPECT_EQ(window.E_min->Text(), "5");
+    EXPECT_TRUE(IsWindowColored(shown, window.E_min));
+    EXPECT_FALSE(fs::exists("generated_eeprom.bin"));
+}
+
+// The window made in `folder`, the current folder put back afterwards.
+std::unique_ptr<TF_Tormik> WindowIn(const fs::path& folder)
+{
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    auto window = std::make_unique<TF_Tormik>();
+    fs::current_path(previous);
+    return window;
+}
+
+std::string Label4Text(const TF_Tormik& window)
+{
+    return toolkit::win32::Utf8(WindowText(window.Label4->Handle()));
+}
+
+const std::string kInformationSentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+
+TEST(Window, InformationLineShowsTheCurrentFolder)
+{
+    EXPECT_EQ(Label4Text(*WindowIn(L"C:\\windows")), kInformationSentence + "C:\\windows");
+    // A short Cyrillic folder, so that the whole line fits.
+    const fs::path cyrillic = L"C:\\прошивка";
+    fs::create_directory(cyrillic);
+    const std::string shown = Label4Text(*WindowIn(cyrillic));
+    fs::remove(cyrillic);
+    EXPECT_EQ(shown, kInformationSentence + "C:\\прошивка");
+}
+
+TEST(Window, InformationLineShortensALongFolderInTheMiddle)
+{
+    TempDirectory directory;
+    const fs::path deep = directory.path() / std::string(120, 'a') / std::string(120, 'b') / "end";
+    fs::create_directories(deep);
+    const auto window = WindowIn(deep);
+    const std::string shown = Label4Text(*window);
+    EXPECT_EQ(shown.rfind(kInformationSentence + "C:\\", 0), 0u) << shown;
+    EXPECT_NE(shown.find("…"), std::string::npos);
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
+    const RECT place = PlaceInParent(window->Label4->Handle());
+    EXPECT_LE(place.right - place.left, window->Scaled(578));
+}
+
+// --- the field rule ---------------------------------------------------------
+
+struct RuleCase {
+    const char* name;
+    std::string before;
+    std::string pasted;
+    std::string after;
+    bool red;
+    std::string error;  // the error box's text, if one appears
+};
+
+class FieldRule : public ::testing::TestWithParam<RuleCase> {};
+
+TEST_P(FieldRule, PastedTextIsCheckedAndMarked)
+{
+    const RuleCase& rule = GetParam();
+    ShownWindow shown;
+    auto* field = shown.window->E_med;
+    ASSERT_TRUE(shown.Paste(field, rule.before).empty());
+    const auto boxes = shown.Paste(field, rule.pasted);
+    EXPECT_EQ(field->Text(), rule.after);
+    if (rule.red)
+        EXPECT_TRUE(shown.IsRed(field));
+    else
+        EXPECT_TRUE(IsWindowColored(shown, field));
+    if (rule.error.empty())
+        EXPECT_TRUE(boxes.empty());
+    else
+        ExpectErrorBox(boxes, rule.error);
+    EXPECT_EQ(shown.window->E_min->Text(), "0");  // the others untouched
+    EXPECT_EQ(shown.window->E_max->Text(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FieldRule,
+    ::testing::Values(
+        RuleCase{"emptied", "5", "", "0", true, ""},
+        RuleCase{"100_stays", "0", "100", "100", false, ""},
+        RuleCase{"101_reset", "5", "101", "0", true, ""},
+        RuleCase{"hex_above_100_reset", "5", "$65", "0", true, ""},
+        RuleCase{"5_stays", "0", "5", "5", false, ""},
+        RuleCase{"back_to_0", "5", "0", "0", true, ""},
+        RuleCase{"00_not_red", "0", "00", "00", false, ""},
+        RuleCase{"007_not_red", "0", "007", "007", false, ""},
+        RuleCase{"negative_reset", "5", "-5", "0", true, ""},
+        RuleCase{"most_negative_reset", "5", "-2147483648", "0", true, ""},
+        RuleCase{"plus_sign", "0", "+5", "+5", false, ""},
+        RuleCase{"dollar_hex", "0", "$64", "$64", false, ""},
+        RuleCase{"x_hex", "0", "x64", "x64", false, ""},
+        RuleCase{"leading_blank", "0", " 5", " 5", false, ""},
+        RuleCase{"trailing_blank_was_red", "0", "5 ", "5 ", true, NotAnInteger("5 ")},
+        RuleCase{"trailing_blank_was_plain", "7", "5 ", "5 ", false, NotAnInteger("5 ")},
+        RuleCase{"overflow", "7", "2147483648", "2147483648", false, NotAnInteger("2147483648")},
+        RuleCase{"cyrillic", "0", "пять", "пять", true, NotAnInteger("пять")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Window, AResetRunsTheRuleOnceMoreNestedAndEndsInZero)
+{
+    ShownWindow shown;
+    auto* field = shown.window->E_max;
+    std::vector<std::string> runs;
+    const auto rule = field->OnChange;
+    field->OnChange = [&, rule] {
+        runs.push_back("start " + field->Text());
+        rule();
+        runs.push_back("end " + field->Text());
+    };
+    EXPECT_TRUE(shown.Paste(field, "101").empty());
+    EXPECT_EQ(runs, (std::vector<std::string>{"start 101", "start 0", "end 0", "end 0"}));
+    EXPECT_TRUE(shown.IsRed(field));
+}
+
+// Keys typed into the focused first field, whose "0" starts selected:
+// digits, and B for Backspace.
+struct Typing {
+    const char* name;
+    const wchar_t* keys;
+    const char* text;
+    bool red;
+    const wchar_t* selected;
+};
+
+class ResetZero : public ::testing::TestWithParam<Typing> {};
+
+TEST_P(ResetZero, IsSelectedForTheNextDigit)
+{
+    const Typing& typing = GetParam();
+    ShownWindow shown;
+    auto* field = shown.window->E_min;
+    for (const wchar_t* key = typing.keys; *key; ++key) {
+        if (*key == L'B')
+            PressKey(shown.Handle(), VK_BACK, L'\b');
+        else
+            Type(shown.Handle(), std::wstring(1, *key));
+    }
+    EXPECT_EQ(field->Text(), typing.text);
+    EXPECT_EQ(field->Color() == kRed, typing.red);
+    // Only the rule's own reset (or the start's selection, where no digit
+    // came) leaves a selection behind.
+    EXPECT_EQ(SelectedText(field->Handle()), typing.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ResetZero,
+    ::testing::Values(Typing{"last_digit_deleted_then_7", L"5B7", "7", false, L""},
+                      Typing{"last_digit_deleted", L"5B", "0", true, L"0"},
+                      Typing{"101_then_7", L"1017", "7", false, L""},
+                      Typing{"150_then_99", L"15099", "99", false, L""},
+                      Typing{"typed_digits_stay_unselected", L"57", "57", false, L""},
+                      Typing{"a_typed_0_is_the_users", L"00", "00", false, L""},
+                      Typing{"typed_100_stays", L"100", "100", false, L""},
+                      Typing{"letters_swallowed", L"a-", "0", true, L"0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Window, SpinnersStepTheirFields)
+{
+    ShownWindow shown;
+    TF_Tormik& window = *shown.window;
+    for (int i = 0; i < 5; ++i) ClickArrow(shown.Handle(), window.UpDown3->Handle(), +1);
+    EXPECT_EQ(window.E_max->Text(), "5");
+    EXPECT_TRUE(IsWindowColored(shown, window.E_max));
+    ASSERT_TRUE(shown.Paste(window.E_max, "100").empty());
+    ClickArrow(shown.Handle(), window.UpDown3->Handle(), +1);
+    EXPECT_EQ(window.E_max->Text(), "100");
+    SetFocus(window.E_max->Handle());
+    PressKey(shown.Handle(), VK_DOWN);
+    EXPECT_EQ(window.E_max->Text(), "99");
+    ClickArrow(shown.Handle(), window.UpDown1->Handle(), +1);
+    ClickArrow(shown.Handle(), window.UpDown1->Handle(), -1);
+    EXPECT_EQ(window.E_min->Text(), "0");
+    EXPECT_TRUE(shown.IsRed(window.E_min));
+}
+
+// --- the save ---------------------------------------------------------------
+
+TEST(Save, WritesTheImageAndConfirms)
+{
+    ShownWindow shown;
+    TF_Tormik& window = *shown.window;
+    auto boxes = shown.ClickButton();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, kTitle);
+    EXPECT_EQ(boxes[0].text, kCompletion);
+    EXPECT_FALSE(boxes[0].icon);
+    EXPECT_EQ(boxes[0].buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(boxes[0].owner, shown.Handle());
+    EXPECT_EQ(ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+
+    ASSERT_TRUE(shown.Paste(window.E_med, "50").empty());
+    ASSERT_TRUE(shown.Paste(window.E_max, "100").empty());
+    boxes = shown.ClickButton();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kCompletion);
+    EXPECT_EQ(ReadBytes("generated_eeprom.bin"), Image(0x00, 0x80, 0xFF));
+}
+
+class SaveByKey : public ::testing::TestWithParam<std::pair<WPARAM, wchar_t>> {};
+
+TEST_P(SaveByKey, OnTheFocusedButton)
+{
+    ShownWindow shown;
+    TF_Tormik& window = *shown.window;
+    ASSERT_TRUE(shown.Paste(window.E_min, "30").empty());
+    SetFocus(window.B_generate->Handle());
+    const auto boxes =
+        AnswerBoxes([&] { PressKey(shown.Handle(), GetParam().first, GetParam().second); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kCompletion);
+    EXPECT_EQ(ReadBytes("generated_eeprom.bin"), Image(0x4C, 0x00, 0x00));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SaveByKey,
+                         ::testing::Values(std::pair<WPARAM, wchar_t>{VK_SPACE, L' '},
+                                           std::pair<WPARAM, wchar_t>{VK_RETURN, L'\r'}));
+
+// A file call made to fail through the seam: only the error box, never the
+// completion box, and what the failed save leaves.
+struct SaveFault {
+    const char* name;
+    FaultyFileSystem::Call call;
+    int nth;
+    int error_code;  // 0 with a write: a short write
+    std::string shown;
+    std::size_t bytes_left;
+};
+
+class SaveFailure : public ::testing::TestWithParam<SaveFault> {};
+
+TEST_P(SaveFailure, ShowsOnlyTheErrorAndTheWindowGoesOn)
+{
+    const SaveFault& fault = GetParam();
+    FaultyFileSystem file_system(fault.call, fault.nth, fault.error_code);
+    ShownWindow shown(file_system);
+    ExpectErrorBox(shown.ClickButton(), fault.shown);
+    EXPECT_EQ(fs::file_size("generated_eeprom.bin"), fault.bytes_left);
+    EXPECT_EQ(GetFocus(), shown.window->B_generate->Handle());  // given back after the box
+    // The fault was one call: the next save goes through.
+    const auto boxes = shown.ClickButton();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, kCompletion);
+    EXPECT_EQ(ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SaveFailure,
+    ::testing::Values(
+        SaveFault{"failed_close", FaultyFileSystem::Call::Close, 1, ERROR_INVALID_HANDLE,
+                  "I/O error 6.", 9},
+        SaveFault{"short_write", FaultyFileSystem::Call::Write, 4, 0, "Disk full.", 3},
+        SaveFault{"disk_full", FaultyFileSystem::Call::Write, 1, ERROR_DISK_FULL,
+                  "I/O error 112.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Save, ADirectoryInTheWayIsAccessDenied)
+{
+    ShownWindow shown;
+    fs::create_directory("generated_eeprom.bin");
+    ExpectErrorBox(shown.ClickButton(), "File access denied.");
+    EXPECT_TRUE(fs::is_directory("generated_eeprom.bin"));
+}
+
+// Texts pasted into the three fields (the rule's boxes answered), and the
+// one the save then reports.
+struct BadFields {
+    const char* name;
+    std::string min, med, max;
+    std::string reported;
+};
+
+class SaveWithBadFields : public ::testing::TestWithParam<BadFields> {};
+
+TEST_P(SaveWithBadFields, ReportsTheFirstOfMinimumMediumMaximum)
+{
+    const BadFields& fields = GetParam();
+    ShownWindow shown;
+    shown.Paste(shown.window->E_min, fields.min);
+    shown.Paste(shown.window->E_med, fields.med);
+    shown.Paste(shown.window->E_max, fields.max);
+    ExpectErrorBox(shown.ClickButton(), NotAnInteger(fields.reported));
+    EXPECT_FALSE(fs::exists("generated_eeprom.bin"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveWithBadFields,
+    ::testing::Values(BadFields{"all_three", "1 ", "2 ", "3 ", "1 "},
+                      BadFields{"medium_and_maximum", "0", "2 ", "3 ", "2 "},
+                      BadFields{"minimum_and_maximum", "x", "5", "3 ", "x"},
+                      BadFields{"maximum_only", "7", "8", "пять", "пять"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- the real executable ----------------------------------------------------
+
+namespace {
+
+struct Found {
+    DWORD process;
+    const wchar_t* window_class;
+    HWND window = nullptr;
+};
+
+BOOL CALLBACK FindProcessWindow(HWND window, LPARAM into)
+{
+    auto& found = *reinterpret_cast<Found*>(into);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != found.process || !IsWindowVisible(window) ||
+        ClassName(window) != found.window_class)
+        return TRUE;
+    found.window = window;
+    return FALSE;
+}
+
+// A visible top-level window of that class in that process, waited for.
+HWND WaitForWindow(DWORD process, const wchar_t* window_class)
+{
+    Found found{process, window_class};
+    for (int attempt = 0; attempt < 400 && !found.window; ++attempt) {
+        EnumWindows(&FindProcessWindow, reinterpret_cast<LPARAM>(&found));
+        if (!found.window) Sleep(50);
+    }
+    return found.window;
+}
+
+// Another process's window text; WM_GETTEXT reaches a control's own text.
+std::string TextOf(HWND window)
+{
+    wchar_t text[512] = {};
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
+                        5000, nullptr);
+    return toolkit::win32::Utf8(text);
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM into)
+{
+    reinterpret_cast<std::vector<HWND>*>(into)->push_back(child);
+    return TRUE;
+}
+
+std::vector<HWND> Children(HWND window)
+{
+    std::vector<HWND> children;
+    EnumChildWindows(window, &CollectChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+}  // namespace
+
+TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
+{
+    if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
+    TempDirectory directory;
+    std::wstring command = L"\"" + ProgramPath().wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process))
+        << GetLastError();
+    const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
+    ASSERT_TRUE(window);
+    EXPECT_EQ(TextOf(window), "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
+    EXPECT_TRUE(fs::is_empty(directory.path()));  // nothing written at start
+
+    HWND button = nullptr;
+    for (HWND child : Children(window))
+        if (TextOf(child) == "Сохранить BIN файл") button = child;
+    ASSERT_TRUE(button);
+    PostMessageW(button, BM_CLICK, 0, 0);
+    const HWND box = WaitForWindow(process.dwProcessId, L"#32770");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(TextOf(box), "Project_tormik");
+    EXPECT_EQ(GetWindow(box, GW_OWNER), window);
+    std::vector<std::string> texts;
+    for (HWND child : Children(box)) texts.push_back(TextOf(child));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), kCompletion), texts.end());
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    EXPECT_EQ(ReadBytes(directory.path() / "generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+    DWORD exit_code = 1;
+    GetExitCodeProcess(process.hProcess, &exit_code);
+    EXPECT_EQ(exit_code, 0u);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    EXPECT_EQ(fs::file_size(directory.path() / "generated_eeprom.bin"), 9u);  // nothing at exit
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    // Made absolute before any test changes the current folder.
+    if (argc > 1) ProgramPath() = fs::absolute(argv[1]);
+    toolkit::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,209 @@
+#pragma once
+
+// Drives the system's own controls in-process, as the user's input arrives
+// through the message loop: keys posted to the focused control and delivered
+// with the dialog navigation, mouse presses, pastes through the clipboard,
+// and the modal boxes found, read back and closed while they are up.
+
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Utf16.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test_support {
+
+// Delivers every waiting message, for at least `milliseconds`.
+inline void Pump(HWND main_window, int milliseconds = 0)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    do {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            toolkit::Application::Deliver(main_window, &message);
+        if (milliseconds) Sleep(5);
+    } while (std::chrono::steady_clock::now() < end);
+}
+
+// A key pressed and released on the focused control, with the character it
+// types, as the keyboard driver and TranslateMessage would deliver it.
+inline void PressKey(HWND main_window, WPARAM key, wchar_t typed = 0)
+{
+    const UINT scan = MapVirtualKeyW(static_cast<UINT>(key), MAPVK_VK_TO_VSC);
+    const LPARAM down = 1 | (static_cast<LPARAM>(scan) << 16);
+    const LPARAM up = down | (1LL << 30) | (1LL << 31);
+    PostMessageW(GetFocus(), WM_KEYDOWN, key, down);
+    Pump(main_window);
+    if (typed) {
+        PostMessageW(GetFocus(), WM_CHAR, typed, down);
+        Pump(main_window);
+    }
+    PostMessageW(GetFocus(), WM_KEYUP, key, up);
+    Pump(main_window);
+}
+
+// Characters typed into the focused control, one WM_CHAR each.
+inline void Type(HWND main_window, const std::wstring& text)
+{
+    for (const wchar_t character : text) {
+        PostMessageW(GetFocus(), WM_CHAR, character, 1);
+        Pump(main_window);
+    }
+}
+
+inline void SetClipboardText(const std::wstring& text)
+{
+    if (!OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    const SIZE_T bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    memcpy(GlobalLock(memory), text.c_str(), bytes);
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+// Replaces the control's whole text with `text` through the clipboard.
+inline void Paste(HWND control, const std::wstring& text)
+{
+    SetClipboardText(text);
+    SendMessageW(control, EM_SETSEL, 0, -1);
+    SendMessageW(control, WM_PASTE, 0, 0);
+}
+
+// A left press and release at a point of the control's client area, with
+// `held_milliseconds` of messages delivered in between.
+inline void Click(HWND main_window, HWND control, POINT at, int held_milliseconds = 0)
+{
+    const LPARAM where = MAKELPARAM(at.x, at.y);
+    PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    Pump(main_window, held_milliseconds);
+    PostMessageW(control, WM_LBUTTONUP, 0, where);
+    Pump(main_window);
+}
+
+// A click on the up (+1) or down (-1) arrow of a spinner, held for some time.
+inline void ClickArrow(HWND main_window, HWND spinner, int direction, int held_milliseconds = 0)
+{
+    RECT area{};
+    GetClientRect(spinner, &area);
+    const POINT at{area.right / 2, direction > 0 ? area.bottom / 4 : area.bottom * 3 / 4};
+    Click(main_window, spinner, at, held_milliseconds);
+}
+
+inline RECT PlaceInParent(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+inline std::wstring WindowText(HWND window)
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// The selected part of an edit control's text.
+inline std::wstring SelectedText(HWND edit)
+{
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return WindowText(edit).substr(start, end - start);
+}
+
+inline std::wstring ClassName(HWND window)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// What a modal box showed.
+struct BoxReading {
+    std::string title;
+    std::string text;
+    HWND owner = nullptr;
+    HICON icon = nullptr;  // the visible icon, if any
+    std::vector<std::string> buttons;
+};
+
+namespace detail {
+
+inline std::vector<BoxReading>& Readings()
+{
+    static std::vector<BoxReading> readings;
+    return readings;
+}
+
+inline BOOL CALLBACK ReadChild(HWND child, LPARAM into)
+{
+    auto& reading = *reinterpret_cast<BoxReading*>(into);
+    if (!IsWindowVisible(child)) return TRUE;
+    const std::wstring kind = ClassName(child);
+    if (_wcsicmp(kind.c_str(), L"Button") == 0) {
+        reading.buttons.push_back(toolkit::win32::Utf8(WindowText(child)));
+    } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
+        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
+            reading.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+        else if (const std::wstring text = WindowText(child); !text.empty())
+            reading.text = toolkit::win32::Utf8(text);
+    }
+    return TRUE;
+}
+
+inline BOOL CALLBACK AnswerBox(HWND window, LPARAM)
+{
+    if (ClassName(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    BoxReading reading;
+    reading.title = toolkit::win32::Utf8(WindowText(window));
+    reading.owner = GetWindow(window, GW_OWNER);
+    EnumChildWindows(window, &ReadChild, reinterpret_cast<LPARAM>(&reading));
+    Readings().push_back(reading);
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return TRUE;
+}
+
+inline void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), &AnswerBox, 0);
+}
+
+}  // namespace detail
+
+// Runs `action`; every box it raises is read and closed by a timer that the
+// box's own modal loop delivers.
+inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
+{
+    detail::Readings().clear();
+    const UINT_PTR timer = SetTimer(nullptr, 0, 30, &detail::OnTimer);
+    action();
+    KillTimer(nullptr, timer);
+    return detail::Readings();
+}
+
+// Whether Wine draws on a real (or virtual) X display rather than its null
+// driver, which creates windows and measures text but draws nothing.
+inline bool HasDisplay()
+{
+    return GetEnvironmentVariableW(L"DISPLAY", nullptr, 0) > 0;
+}
+
+// The colour on screen at a point of a window's client area.
+inline COLORREF ScreenPixel(HWND window, POINT at)
+{
+    ClientToScreen(window, &at);
+    HDC screen = GetDC(nullptr);
+    const COLORREF color = GetPixel(screen, at.x, at.y);
+    ReleaseDC(nullptr, screen);
+    return color;
+}
+
+}  // namespace test_support

@@ -1,0 +1,475 @@
+// The native backend's controls against the toolkit's contracts, on the
+// system's real controls (run under Wine here).
+#include "app/U_TormikLayout.h"
+#include "support/win32/NativeUi.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+
+using namespace test_support;
+
+namespace {
+
+const char* const kFields[] = {"E_min", "E_med", "E_max"};
+
+// What the window measures at the densities the tests run at: the font
+// scaled by the density, then "0" measured (Wine's Tahoma), every stored
+// geometry scaled by that height / 13.
+struct Density {
+    int dpi;
+    int font_pixels;
+    int text_height;
+    SIZE client;
+};
+constexpr Density kDensities[] = {{96, 11, 13, {638, 322}}, {144, 17, 20, {982, 495}}};
+
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+const Density* ScreenDensity()
+{
+    for (const Density& density : kDensities)
+        if (density.dpi == ScreenDpi()) return &density;
+    return nullptr;
+}
+
+// The window's layout realised and shown (the form attaches the spinners to
+// their fields), every change event counted per field.
+class ShownForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (const char* name : kFields) {
+            toolkit::NumericEdit* field = form.FindNumericEdit(name);
+            field->OnChange = [this, name] { ++changes[name]; texts[name].push_back(form.FindNumericEdit(name)->Text()); };
+        }
+        form.Show(SW_SHOWNORMAL);
+        form.FocusFirst();
+        Pump(Window(), 50);
+        changes.clear();
+        texts.clear();
+    }
+
+    HWND Window() const { return form.Handle(); }
+    toolkit::NumericEdit& Field(const char* name) const { return *form.FindNumericEdit(name); }
+    HWND Handle(const char* name) const
+    {
+        if (auto* field = form.FindNumericEdit(name)) return field->Handle();
+        if (auto* button = form.FindButton(name)) return button->Handle();
+        if (auto* spinner = form.FindUpDown(name)) return spinner->Handle();
+        return form.FindLabel(name)->Handle();
+    }
+    std::wstring Selected(const char* name) const { return SelectedText(Handle(name)); }
+    void PressArrow(const char* spinner, int direction, int held_milliseconds = 0)
+    {
+        ClickArrow(Window(), Handle(spinner), direction, held_milliseconds);
+    }
+
+    toolkit::Form form{TormikLayout};
+    std::map<std::string, int> changes;
+    std::map<std::string, std::vector<std::string>> texts;
+};
+
+}  // namespace
+
+// --- the window --------------------------------------------------------------
+
+TEST_F(ShownForm, WindowHasItsClassStyleClientSizeAndCaption)
+{
+    const Density* density = ScreenDensity();
+    ASSERT_TRUE(density) << ScreenDpi() << " dpi";
+    RECT client{};
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, density->client.cx);
+    EXPECT_EQ(client.bottom, density->client.cy);
+    const LONG style = GetWindowLongW(Window(), GWL_STYLE);
+    EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
+    EXPECT_FALSE(GetWindow(Window(), GW_OWNER));  // its own taskbar button
+    EXPECT_EQ(toolkit::win32::Utf8(WindowText(Window())),
+              "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
+    EXPECT_EQ(GetClassLongPtrW(Window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+}
+
+struct Placement {
+    int dpi;
+    const char* name;
+    const wchar_t* native_class;
+    RECT place;  // labels: left and top only, they size themselves
+    bool bold;
+};
+
+class ControlPlacement : public ShownForm, public ::testing::WithParamInterface<Placement> {};
+
+TEST_P(ControlPlacement, ControlSitsAtItsStoredPlaceWithTheWindowFont)
+{
+    const Placement& expected = GetParam();
+    if (expected.dpi != ScreenDpi()) GTEST_SKIP() << "the screen has " << ScreenDpi() << " dpi";
+    const HWND control = Handle(expected.name);
+    EXPECT_EQ(_wcsicmp(ClassName(control).c_str(), expected.native_class), 0) << expected.name;
+    const RECT place = PlaceInParent(control);
+    EXPECT_EQ(place.left, expected.place.left);
+    EXPECT_EQ(place.top, expected.place.top);
+    if (expected.place.right) {
+        EXPECT_EQ(place.right, expected.place.right);
+        EXPECT_EQ(place.bottom, expected.place.bottom);
+    }
+    if (expected.native_class == std::wstring(UPDOWN_CLASSW)) return;  // arrows, no text
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"Tahoma");
+    EXPECT_EQ(font.lfHeight, -ScreenDensity()->font_pixels);
+    EXPECT_EQ(font.lfWeight, expected.bold ? FW_BOLD : FW_NORMAL);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtDesignDensity, ControlPlacement,
+    ::testing::Values(Placement{96, "E_min", L"Edit", {96, 80, 137, 101}, false},
+                      Placement{96, "E_med", L"Edit", {282, 80, 323, 101}, false},
+                      Placement{96, "E_max", L"Edit", {464, 80, 505, 101}, false},
+                      Placement{96, "UpDown1", UPDOWN_CLASSW, {137, 80, 153, 101}, false},
+                      Placement{96, "UpDown2", UPDOWN_CLASSW, {323, 80, 339, 101}, false},
+                      Placement{96, "UpDown3", UPDOWN_CLASSW, {505, 80, 521, 101}, false},
+                      Placement{96, "B_generate", L"Button", {68, 136, 563, 193}, false},
+                      Placement{96, "Label1", L"Static", {68, 61, 0, 0}, false},
+                      Placement{96, "Label2", L"Static", {260, 61, 0, 0}, false},
+                      Placement{96, "Label3", L"Static", {428, 61, 0, 0}, false},
+                      Placement{96, "Label4", L"Static", {28, 245, 0, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Pinned for a 144 dpi screen (ctest runs these in a prefix set to it).
+INSTANTIATE_TEST_SUITE_P(
+    At144Dpi, ControlPlacement,
+    ::testing::Values(Placement{144, "E_min", L"Edit", {148, 123, 211, 155}, false},
+                      Placement{144, "E_med", L"Edit", {434, 123, 497, 155}, false},
+                      Placement{144, "E_max", L"Edit", {714, 123, 777, 155}, false},
+                      Placement{144, "UpDown1", UPDOWN_CLASSW, {211, 123, 236, 155}, false},
+                      Placement{144, "UpDown2", UPDOWN_CLASSW, {497, 123, 522, 155}, false},
+                      Placement{144, "UpDown3", UPDOWN_CLASSW, {777, 123, 802, 155}, false},
+                      Placement{144, "B_generate", L"Button", {105, 209, 867, 297}, false},
+                      Placement{144, "Label1", L"Static", {105, 94, 0, 0}, false},
+                      Placement{144, "Label2", L"Static", {400, 94, 0, 0}, false},
+                      Placement{144, "Label3", L"Static", {658, 94, 0, 0}, false},
+                      Placement{144, "Label4", L"Static", {43, 377, 0, 0}, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShownForm, FieldsTakeDigitsFromTheKeyboardWithoutALengthLimit)
+{
+    const LONG style = GetWindowLongW(Handle("E_min"), GWL_STYLE);
+    EXPECT_TRUE(style & ES_NUMBER);
+    EXPECT_TRUE(style & ES_AUTOHSCROLL);
+    EXPECT_GE(SendMessageW(Handle("E_min"), EM_GETLIMITTEXT, 0, 0), 0x7FFFFFFELL);
+    const LONG spinner = GetWindowLongW(Handle("UpDown1"), GWL_STYLE);
+    EXPECT_TRUE(spinner & UDS_ALIGNRIGHT);
+    EXPECT_TRUE(spinner & UDS_ARROWKEYS);
+    EXPECT_TRUE(spinner & UDS_NOTHOUSANDS);
+    EXPECT_FALSE(spinner & UDS_WRAP);
+    EXPECT_FALSE(spinner & WS_TABSTOP);
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(Handle("UpDown1"), UDM_GETBUDDY, 0, 0)), Handle("E_min"));
+}
+
+TEST_F(ShownForm, LabelsAreSizedToTheirText)
+{
+    const HWND label = Handle("Label1");
+    HDC dc = GetDC(label);
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    const std::wstring text = WindowText(label);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    ReleaseDC(label, dc);
+    const RECT place = PlaceInParent(label);
+    EXPECT_EQ(place.right - place.left, extent.cx);
+    EXPECT_EQ(place.bottom - place.top, ScreenDensity()->text_height);
+}
+
+// --- change events -------------------------------------------------------------
+
+TEST_F(ShownForm, SettingTheSameTextRaisesNothingAndAnotherExactlyOne)
+{
+    Field("E_med").SetText("0");
+    EXPECT_EQ(changes["E_med"], 0);
+    Field("E_med").SetText("42");
+    EXPECT_EQ(changes["E_med"], 1);
+    Field("E_med").SetText("42");
+    EXPECT_EQ(changes["E_med"], 1);
+    Paste(Handle("E_med"), L"42");  // the control notifies, the text stays
+    EXPECT_EQ(changes["E_med"], 1);
+    EXPECT_EQ(Field("E_med").Text(), "42");
+}
+
+TEST_F(ShownForm, ATextSetInsideTheChangeEventRaisesItsOwnEventNested)
+{
+    std::vector<std::string> seen;
+    Field("E_max").OnChange = [&] {
+        seen.push_back(Field("E_max").Text());
+        if (Field("E_max").Text() == "") Field("E_max").SetText("0");
+        seen.push_back("end " + Field("E_max").Text());
+    };
+    Field("E_max").SetText("7");
+    Field("E_max").SetText("");
+    EXPECT_EQ(seen, (std::vector<std::string>{"7", "end 7", "", "0", "end 0", "end 0"}));
+}
+
+TEST_F(ShownForm, TypingTakesDigitsOnlyAndPastingTakesAnyText)
+{
+    Type(Window(), L"5a7");  // after the selected "0"
+    EXPECT_EQ(Field("E_min").Text(), "57");
+    EXPECT_EQ(texts["E_min"], (std::vector<std::string>{"5", "57"}));
+    Paste(Handle("E_min"), L"пять -5");
+    EXPECT_EQ(Field("E_min").Text(), "пять -5");
+    EXPECT_EQ(changes["E_min"], 3);
+}
+
+// --- focus ---------------------------------------------------------------------
+
+TEST_F(ShownForm, StartSelectsTheFirstFieldAndTypingReplacesIt)
+{
+    EXPECT_EQ(GetFocus(), Handle("E_min"));
+    EXPECT_EQ(Selected("E_min"), L"0");
+    Type(Window(), L"5");
+    EXPECT_EQ(Field("E_min").Text(), "5");
+}
+
+TEST_F(ShownForm, TabCyclesFieldsAndButtonSelectingEachText)
+{
+    for (const char* next : {"E_med", "E_max", "B_generate", "E_min", "E_med"}) {
+        PressKey(Window(), VK_TAB);
+        ASSERT_EQ(GetFocus(), Handle(next)) << next;
+        if (form.FindNumericEdit(next)) {
+            EXPECT_EQ(Selected(next), L"0") << next;
+        }
+    }
+}
+
+TEST_F(ShownForm, ALeftClickPlacesTheCaretAndTheProgramSelectsAll)
+{
+    RECT area{};
+    GetClientRect(Handle("E_med"), &area);
+    Click(Window(), Handle("E_med"), {area.right - 3, area.bottom / 2});
+    ASSERT_EQ(GetFocus(), Handle("E_med"));
+    EXPECT_EQ(Selected("E_med"), L"");
+    Type(Window(), L"5");
+    EXPECT_EQ(Field("E_med").Text(), "05");
+    SetFocus(Handle("E_max"));
+    EXPECT_EQ(Selected("E_max"), L"0");
+}
+
+TEST_F(ShownForm, SetTextSelectedSelectsOnlyInTheFocusedField)
+{
+    Field("E_min").SetTextSelected("0");
+    Type(Window(), L"12");
+    Field("E_min").SetTextSelected("0");
+    EXPECT_EQ(Selected("E_min"), L"0");
+    Field("E_max").SetTextSelected("3");
+    EXPECT_EQ(Selected("E_min"), L"0");
+    DWORD start = 1, end = 1;
+    SendMessageW(Handle("E_max"), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(end - start, 0u);
+}
+
+// --- spinners ------------------------------------------------------------------
+
+TEST_F(ShownForm, ArrowClicksStepByOneAndStopAtTheEnds)
+{
+    for (int i = 0; i < 5; ++i) PressArrow("UpDown3", +1);
+    EXPECT_EQ(Field("E_max").Text(), "5");
+    EXPECT_EQ(texts["E_max"], (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+    Field("E_max").SetText("100");
+    changes.clear();
+    PressArrow("UpDown3", +1);
+    EXPECT_EQ(Field("E_max").Text(), "100");
+    Field("E_max").SetText("0");
+    changes.clear();
+    PressArrow("UpDown3", -1);
+    EXPECT_EQ(Field("E_max").Text(), "0");
+    EXPECT_EQ(changes["E_max"], 0);
+}
+
+struct PickUp {
+    const char* typed;
+    int direction;
+    const char* after;
+};
+
+class SpinnerPickUp : public ShownForm, public ::testing::WithParamInterface<PickUp> {};
+
+TEST_P(SpinnerPickUp, AStepStartsFromTheNumberInTheField)
+{
+    Field("E_med").SetText(GetParam().typed);
+    PressArrow("UpDown2", GetParam().direction);
+    EXPECT_EQ(Field("E_med").Text(), GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpinnerPickUp,
+                         ::testing::Values(PickUp{"50", +1, "51"}, PickUp{"50", -1, "49"},
+                                           PickUp{"007", +1, "8"}, PickUp{"+5", -1, "4"},
+                                           PickUp{"$10", +1, "17"}, PickUp{"250", -1, "99"},
+                                           PickUp{"-5", +1, "1"}, PickUp{"abc", +1, "1"}));
+
+TEST_F(ShownForm, UpAndDownKeysInTheFieldStep)
+{
+    PressKey(Window(), VK_UP);
+    PressKey(Window(), VK_UP);
+    PressKey(Window(), VK_DOWN);
+    EXPECT_EQ(Field("E_min").Text(), "1");
+    EXPECT_EQ(texts["E_min"], (std::vector<std::string>{"1", "2", "1"}));
+}
+
+TEST_F(ShownForm, AHeldArrowRepeatsOneStepAtATime)
+{
+    PressArrow("UpDown1", +1, 1500);
+    const auto& seen = texts["E_min"];
+    ASSERT_GE(seen.size(), 3u);
+    for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], std::to_string(i + 1));
+}
+
+TEST(SpinnerOnScreen, AppearingWritesThePositionAsAChangeEvenWhereTheTextStays)
+{
+    toolkit::Form form{TormikLayout};
+    int changes = 0;
+    auto* field = form.FindNumericEdit("E_min");
+    field->OnChange = [&] { ++changes; };
+    form.FindUpDown("UpDown1")->Associate(field);
+    EXPECT_EQ(changes, 0);  // attaching writes only a differing text
+    form.Show(SW_SHOWNORMAL);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(field->Text(), "0");
+}
+
+// --- the button ------------------------------------------------------------------
+
+TEST_F(ShownForm, TheButtonClicksByMouseSpaceAndEnter)
+{
+    int clicks = 0;
+    form.FindButton("B_generate")->OnClick = [&] { ++clicks; };
+    RECT area{};
+    GetClientRect(Handle("B_generate"), &area);
+    Click(Window(), Handle("B_generate"), {area.right / 2, area.bottom / 2});
+    EXPECT_EQ(clicks, 1);
+    SetFocus(Handle("B_generate"));
+    PressKey(Window(), VK_SPACE, L' ');
+    EXPECT_EQ(clicks, 2);
+    PressKey(Window(), VK_RETURN, L'\r');
+    EXPECT_EQ(clicks, 3);
+    SetFocus(Handle("E_min"));
+    PressKey(Window(), VK_RETURN, L'\r');  // Enter in a field is no click
+    EXPECT_EQ(clicks, 3);
+}
+
+// --- boxes and the dispatch ----------------------------------------------------------
+
+TEST_F(ShownForm, TheMessageBoxHasNoIconAndOneButton)
+{
+    const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Project_tormik");
+    EXPECT_EQ(boxes[0].text, "Готово");
+    EXPECT_EQ(boxes[0].owner, Window());
+    EXPECT_FALSE(boxes[0].icon);
+    EXPECT_EQ(boxes[0].buttons.size(), 1u);
+}
+
+TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
+{
+    const auto boxes = AnswerBoxes([] {
+        toolkit::Application::Dispatch([] { throw std::runtime_error("'5 ' is not a valid integer value"); });
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, toolkit::Application::Title());
+    // The quoted text isolated from the sentence, the full stop added.
+    EXPECT_EQ(boxes[0].text, "'\u2068" "5 " "\u2069' is not a valid integer value.");
+    EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_EQ(boxes[0].buttons.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, Window());
+    EXPECT_EQ(GetFocus(), Handle("E_min"));  // given back after the box
+}
+
+TEST_F(ShownForm, WhatIsNoStdExceptionStillShowsAGenericFailure)
+{
+    const auto boxes = AnswerBoxes([] { toolkit::Application::Dispatch([] { throw 42; }); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The action failed for an unknown reason.");
+    EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
+}
+
+TEST_F(ShownForm, AFailureInsideTheControlsProcedureStaysOnOurSide)
+{
+    Field("E_med").OnChange = [] { throw std::runtime_error("from a change"); };
+    const auto boxes = AnswerBoxes([&] { Paste(Handle("E_med"), L"9"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "from a change.");
+    EXPECT_EQ(Field("E_med").Text(), "9");
+}
+
+// --- colours ---------------------------------------------------------------------
+
+TEST_F(ShownForm, AFieldIsPaintedInItsColour)
+{
+    const toolkit::Rgb red{255, 0, 0};
+    EXPECT_EQ(Field("E_med").WindowColor(), Field("E_med").Color());
+    Field("E_med").SetColor(red);
+    EXPECT_EQ(Field("E_med").Color(), red);
+    if (!HasDisplay()) GTEST_SKIP() << "Wine's null display driver draws no pixels";
+    UpdateWindow(Window());
+    Pump(Window(), 100);
+    RECT area{};
+    GetClientRect(Handle("E_med"), &area);
+    EXPECT_EQ(ScreenPixel(Handle("E_med"), {area.right - 2, 1}), RGB(255, 0, 0));
+    const toolkit::Rgb window = Field("E_med").WindowColor();
+    Field("E_med").SetColor(window);
+    UpdateWindow(Window());
+    Pump(Window(), 100);
+    EXPECT_EQ(ScreenPixel(Handle("E_med"), {area.right - 2, 1}), RGB(window.red, window.green, window.blue));
+    EXPECT_EQ(ScreenPixel(Window(), {5, 5}), GetSysColor(COLOR_BTNFACE));
+}
+
+// --- labels and the folder --------------------------------------------------------------
+
+TEST_F(ShownForm, ALongFolderIsShortenedInItsMiddleAndTheSentenceKept)
+{
+    toolkit::Label& label = *form.FindLabel("Label4");
+    const std::string kept = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+    std::string folder = "C:\\start";
+    for (int i = 0; i < 40; ++i) folder += "\\папка" + std::to_string(i);
+    folder += "\\end";
+    label.SetTextShortening(kept, folder, 578);
+    const std::string shown = toolkit::win32::Utf8(WindowText(Handle("Label4")));
+    EXPECT_EQ(shown.rfind(kept + "C:\\", 0), 0u) << shown;
+    EXPECT_NE(shown.find("…"), std::string::npos);
+    EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
+    const RECT place = PlaceInParent(Handle("Label4"));
+    EXPECT_LE(place.right - place.left, form.Scaled(578));
+    EXPECT_GT(place.right - place.left, form.Scaled(540));
+
+    label.SetTextShortening(kept, "C:\\Tormik", 578);
+    EXPECT_EQ(toolkit::win32::Utf8(WindowText(Handle("Label4"))), kept + "C:\\Tormik");
+}
+
+TEST(CurrentFolder, ACyrillicFolderComesBackAsUtf8)
+{
+    const std::filesystem::path before = std::filesystem::current_path();
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"Прошивка тест";
+    std::filesystem::create_directories(folder);
+    std::filesystem::current_path(folder);
+    const std::string current = toolkit::CurrentFolder();
+    std::filesystem::current_path(before);
+    std::filesystem::remove(folder);
+    EXPECT_EQ(current, toolkit::win32::Utf8(folder.wstring()));
+    EXPECT_NE(current.find("\\Прошивка тест"), std::string::npos);
+}
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    toolkit::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,99 @@
+#include "toolkit/win32/Application.h"
+
+#include "toolkit/TextRules.h"
+#include "toolkit/win32/MessageBox.h"
+#include "toolkit/win32/Utf16.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string_view>
+
+namespace toolkit {
+namespace {
+
+// How the process was asked to show its first window.
+int StartupShowCommand()
+{
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    return (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
+}
+
+std::wstring ExecutablePath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+void ShowFailureText(std::string_view text)
+{
+    ShowErrorBox(Application::Title(), text);
+}
+
+}  // namespace
+
+Application::Application(int&, char**)
+{
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+std::string Application::Title()
+{
+    const std::wstring path = ExecutablePath();
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return TitleFromFileName(win32::Utf8(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
+}
+
+void Application::ShowException(const std::exception& failure)
+{
+    ShowFailureText(ErrorText(failure.what()));
+}
+
+void Application::Dispatch(const std::function<void()>& handler)
+{
+    try {
+        try {
+            handler();
+        } catch (const std::exception& failure) {
+            ShowException(failure);
+        } catch (...) {
+            ShowFailureText(UnknownFailureText);
+        }
+    } catch (...) {
+        // The error display itself failed: the loop must go on all the same,
+        // so the last word is the plainest box there is.
+        try {
+            ShowFailureText(UnknownFailureText);
+        } catch (...) {
+        }
+    }
+}
+
+void Application::Deliver(HWND__* main_window, const void* message)
+{
+    auto* msg = const_cast<MSG*>(static_cast<const MSG*>(message));
+    if (main_window && IsDialogMessageW(main_window, msg)) return;
+    TranslateMessage(msg);
+    DispatchMessageW(msg);
+}
+
+int Application::Run()
+{
+    main_form_->Show(StartupShowCommand());
+    main_form_->FocusFirst();
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(main_form_->Handle(), &message);
+    return 0;
+}
+
+}  // namespace toolkit

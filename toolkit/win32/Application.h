@@ -1,0 +1,55 @@
+#pragma once
+
+#include "toolkit/win32/Form.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace toolkit {
+
+// The application object: the common controls, the message loop with the
+// dialog navigation (Tab, Enter), the title shown on its boxes, and the
+// standard error display for every failure that leaves a handler. Every
+// window procedure of ours runs its body through Dispatch, so that no
+// exception crosses the system's code.
+class Application {
+public:
+    Application(int& argc, char** argv);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The title rule applied to the running executable's file name.
+    static std::string Title();
+
+    // Runs an event handler; a failure that leaves it goes to the error
+    // display and the program carries on, whatever was thrown.
+    static void Dispatch(const std::function<void()>& handler);
+
+    // The standard error display for a failure: a modal box with the error
+    // icon, one OK button and the application title.
+    static void ShowException(const std::exception& failure);
+
+    // Creates the main window, which the application owns, and assigns it
+    // to `form`.
+    template <typename FormType>
+    void CreateForm(FormType*& form)
+    {
+        auto created = std::make_unique<FormType>();
+        form = created.get();
+        main_form_ = std::move(created);
+    }
+
+    // Shows the main form as the process was started (maximised, minimised
+    // or normal), runs the loop until the window is closed, returns 0.
+    int Run();
+
+    // Handles one message as the loop does: the dialog navigation first.
+    static void Deliver(HWND__* main_window, const void* message);
+
+private:
+    std::unique_ptr<Form> main_form_;
+};
+
+}  // namespace toolkit

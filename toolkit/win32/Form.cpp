@@ -1,0 +1,321 @@
+#include "toolkit/win32/Form.h"
+
+#include "toolkit/MulDiv.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Utf16.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+namespace toolkit {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"TormikForm";
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
+constexpr int kApplicationIcon = 1;   // the executable's icon resource
+
+LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+{
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    // Until the form holds its handle (creation) the system handles all.
+    if (!form || form->Handle() != window) return DefWindowProcW(window, message, wparam, lparam);
+    LRESULT result = 0;
+    Application::Dispatch([&] { result = form->HandleMessage(message, wparam, lparam); });
+    return result;
+}
+
+void RegisterWindowClass()
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    if (GetClassInfoExW(instance, kWindowClass, &window_class)) return;
+    window_class.style = CS_HREDRAW | CS_VREDRAW;
+    window_class.lpfnWndProc = &WindowProcedure;
+    window_class.hInstance = instance;
+    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIcon));
+    window_class.hIconSm = static_cast<HICON>(
+        LoadImageW(instance, MAKEINTRESOURCEW(kApplicationIcon), IMAGE_ICON,
+                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    window_class.lpszClassName = kWindowClass;
+    if (!RegisterClassExW(&window_class)) throw std::runtime_error("cannot register the window class");
+}
+
+int ScreenDpi()
+{
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+HFONT MakeFont(std::string_view family, int pixel_height, bool bold)
+{
+    HFONT font = CreateFontW(-pixel_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
+                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                             win32::Utf16(family).c_str());
+    if (!font) throw std::runtime_error("cannot create the window's font");
+    return font;
+}
+
+int HeightOfZero(HFONT font)
+{
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, L"0", 1, &extent);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return extent.cy;
+}
+
+struct NativeKind {
+    const wchar_t* window_class;
+    DWORD style;
+    DWORD extended_style;
+};
+
+NativeKind NativeKindOf(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::NumericEdit:
+        return {WC_EDITW, ES_NUMBER | ES_AUTOHSCROLL | ES_LEFT, WS_EX_CLIENTEDGE};
+    case ControlKind::Button:
+        return {WC_BUTTONW, BS_PUSHBUTTON, 0};
+    case ControlKind::UpDown:
+        return {UPDOWN_CLASSW, UDS_ALIGNRIGHT | UDS_ARROWKEYS | UDS_NOTHOUSANDS, 0};
+    case ControlKind::Label:
+        break;
+    }
+    // SS_NOTIFY: the label takes the mouse, for its tooltip.
+    return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0};
+}
+
+template <typename Control>
+Control* FindNamed(const auto& controls, std::string_view name)
+{
+    for (const auto& named : controls)
+        if (named.name == name) return named.control.get();
+    return nullptr;
+}
+
+}  // namespace
+
+Form::Form(const FormLayout& layout)
+{
+    RegisterWindowClass();
+    const int dpi = ScreenDpi();
+    const int pixel_height = dpi == DesignDpi ? layout.font_pixel_height
+                                              : MulDiv(layout.font_pixel_height, dpi, DesignDpi);
+    font_ = MakeFont(layout.font_family, pixel_height, false);
+    bold_font_ = MakeFont(layout.font_family, pixel_height, true);
+    measured_text_height_ = HeightOfZero(font_);
+
+    const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+    const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
+    RECT frame{0, 0, Scaled(layout.client_width), Scaled(layout.client_height)};
+    AdjustWindowRectEx(&frame, style, FALSE, extended_style);
+    window_ = CreateWindowExW(extended_style, kWindowClass, win32::Utf16(layout.caption).c_str(),
+                              style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                              frame.bottom - frame.top, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    if (!window_) throw std::runtime_error("cannot create the main window");
+
+    int id = kFirstControlId;
+    for (const ControlLayout& control : layout.controls) AddControl(control, CreateControl(control, id++));
+    AttachSpinners(layout);
+    ArrangeTabOrder(layout);
+}
+
+Form::~Form()
+{
+    // The controls let go of their windows before the windows go.
+    edits_.clear();
+    up_downs_.clear();
+    buttons_.clear();
+    labels_.clear();
+    // Destroyed by its owner rather than closed by the user: the loop goes on.
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+    DeleteObject(font_);
+    DeleteObject(bold_font_);
+}
+
+HWND__* Form::CreateControl(const ControlLayout& control, int id)
+{
+    const NativeKind native = NativeKindOf(control.kind);
+    const DWORD focus = control.tab_order >= 0 && control.kind != ControlKind::UpDown ? WS_TABSTOP : 0;
+    HWND handle = CreateWindowExW(
+        native.extended_style, native.window_class, win32::Utf16(control.text).c_str(),
+        WS_CHILD | WS_VISIBLE | focus | native.style, Scaled(control.left), Scaled(control.top),
+        Scaled(control.width), Scaled(control.height), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    if (!handle) throw std::runtime_error("cannot create the window's controls");
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? bold_font_ : font_), FALSE);
+    return handle;
+}
+
+void Form::AddControl(const ControlLayout& control, HWND__* handle)
+{
+    switch (control.kind) {
+    case ControlKind::NumericEdit:
+        edits_.push_back({control.name, std::make_unique<NumericEdit>(handle)});
+        break;
+    case ControlKind::UpDown:
+        up_downs_.push_back({control.name, std::make_unique<UpDown>(
+            handle, Scaled(control.left), Scaled(control.top), Scaled(control.width),
+            Scaled(control.height))});
+        break;
+    case ControlKind::Button:
+        buttons_.push_back({control.name, std::make_unique<Button>(handle)});
+        break;
+    case ControlKind::Label:
+        labels_.push_back({control.name, std::make_unique<Label>(handle, *this)});
+        break;
+    }
+}
+
+void Form::AttachSpinners(const FormLayout& layout)
+{
+    // A label's buddy matters only for mnemonics, and the stored texts have none.
+    for (const ControlLayout& control : layout.controls)
+        if (control.kind == ControlKind::UpDown && !control.buddy.empty())
+            FindUpDown(control.name)->Associate(FindNumericEdit(control.buddy));
+}
+
+void Form::ArrangeTabOrder(const FormLayout& layout)
+{
+    // The dialog navigation follows the windows' z-order.
+    std::vector<std::pair<int, HWND>> order;
+    int id = kFirstControlId;
+    for (const ControlLayout& control : layout.controls) {
+        if (control.tab_order >= 0) order.emplace_back(control.tab_order, GetDlgItem(window_, id));
+        ++id;
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    HWND previous = HWND_TOP;
+    for (const auto& [tab_order, handle] : order) {
+        SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = handle;
+    }
+    if (!order.empty()) first_in_tab_order_ = focus_ = order.front().second;
+}
+
+NumericEdit* Form::FindNumericEdit(std::string_view name) const
+{
+    return FindNamed<NumericEdit>(edits_, name);
+}
+
+UpDown* Form::FindUpDown(std::string_view name) const
+{
+    return FindNamed<UpDown>(up_downs_, name);
+}
+
+Button* Form::FindButton(std::string_view name) const
+{
+    return FindNamed<Button>(buttons_, name);
+}
+
+Label* Form::FindLabel(std::string_view name) const
+{
+    return FindNamed<Label>(labels_, name);
+}
+
+int Form::Scaled(int design_value) const
+{
+    return MulDiv(design_value, measured_text_height_, DesignTextHeight);
+}
+
+void Form::FocusFirst()
+{
+    if (!first_in_tab_order_) return;
+    focus_ = first_in_tab_order_;
+    SetFocus(focus_);
+}
+
+void Form::Show(int show_command)
+{
+    for (const auto& named : up_downs_) named.control->WritePosition();
+    ShowWindow(window_, show_command);
+    UpdateWindow(window_);
+}
+
+NumericEdit* Form::EditOf(HWND__* handle) const
+{
+    for (const auto& named : edits_)
+        if (named.control->Handle() == handle) return named.control.get();
+    return nullptr;
+}
+
+std::intptr_t Form::Command(unsigned code, HWND__* control)
+{
+    if (code == EN_CHANGE) {
+        if (NumericEdit* field = EditOf(control)) field->TextChanged();
+    } else if (code == BN_CLICKED) {
+        for (const auto& named : buttons_)
+            if (named.control->Handle() == control) named.control->Clicked();
+    }
+    return 0;
+}
+
+std::intptr_t Form::Notify(const void* header)
+{
+    const auto* notice = static_cast<const NMHDR*>(header);
+    if (notice->code != UDN_DELTAPOS) return 0;
+    for (const auto& named : up_downs_) {
+        if (named.control->Handle() != notice->hwndFrom) continue;
+        const int delta = static_cast<const NMUPDOWN*>(header)->iDelta;
+        named.control->Step(delta > 0 ? 1 : delta < 0 ? -1 : 0);
+    }
+    return TRUE;  // the control's own position never moves: ours does
+}
+
+std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+{
+    switch (message) {
+    case WM_COMMAND:
+        if (lparam) return Command(HIWORD(wparam), reinterpret_cast<HWND>(lparam));
+        return 0;
+    case WM_NOTIFY:
+        return Notify(reinterpret_cast<const void*>(lparam));
+    case WM_CTLCOLOREDIT:
+        if (NumericEdit* field = EditOf(reinterpret_cast<HWND>(lparam))) {
+            const Rgb color = field->Color();
+            SetBkColor(reinterpret_cast<HDC>(wparam), RGB(color.red, color.green, color.blue));
+            SetTextColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOWTEXT));
+            return reinterpret_cast<std::intptr_t>(field->Background());
+        }
+        break;
+    case WM_ACTIVATE:
+        // The focus stays with the control that had it when another window
+        // (a message box) was active.
+        if (LOWORD(wparam) == WA_INACTIVE) {
+            if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) focus_ = focus;
+        } else if (!HIWORD(wparam) && focus_) {
+            SetFocus(focus_);
+        }
+        return 0;
+    case WM_SETFOCUS:
+        if (focus_) SetFocus(focus_);
+        return 0;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window_, message, wparam, lparam);
+}
+
+}  // namespace toolkit

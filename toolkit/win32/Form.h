@@ -1,0 +1,82 @@
+#pragma once
+
+#include "toolkit/FormLayout.h"
+#include "toolkit/win32/Button.h"
+#include "toolkit/win32/Label.h"
+#include "toolkit/win32/NumericEdit.h"
+#include "toolkit/win32/UpDown.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+struct HWND__;
+struct HFONT__;
+
+namespace toolkit {
+
+// A main window of its own class on the system's controls, realised from a
+// stored layout: button-face background, the design font scaled by the
+// screen's density, and every stored place and size scaled by the measured
+// height of "0" / 13 where that differs. Controls keep their places when the
+// window is resized. No handler is bound yet, so creating it runs none.
+class Form {
+public:
+    static constexpr int DesignDpi = 96;
+    static constexpr int DesignTextHeight = 13;
+
+    explicit Form(const FormLayout& layout);
+    virtual ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    NumericEdit* FindNumericEdit(std::string_view name) const;
+    UpDown* FindUpDown(std::string_view name) const;
+    Button* FindButton(std::string_view name) const;
+    Label* FindLabel(std::string_view name) const;
+
+    // A stored position or size as laid out on this screen.
+    int Scaled(int design_value) const;
+
+    // The focus to the first control in tab order, its text selected; the
+    // window gives it back to that control whenever it is activated again.
+    void FocusFirst();
+
+    // The spinners write their positions, then the window appears with the
+    // system's show command (SW_SHOWNORMAL, SW_SHOWMAXIMIZED, ...).
+    void Show(int show_command);
+
+    HWND__* Handle() const { return window_; }
+
+    // The window procedure's body, run inside the application's dispatch.
+    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+
+private:
+    template <typename Control>
+    struct Named {
+        std::string_view name;
+        std::unique_ptr<Control> control;
+    };
+
+    HWND__* CreateControl(const ControlLayout& control, int id);
+    void AddControl(const ControlLayout& control, HWND__* handle);
+    void AttachSpinners(const FormLayout& layout);
+    void ArrangeTabOrder(const FormLayout& layout);
+    NumericEdit* EditOf(HWND__* handle) const;
+    std::intptr_t Command(unsigned code, HWND__* control);
+    std::intptr_t Notify(const void* header);
+
+    HWND__* window_ = nullptr;
+    HFONT__* font_ = nullptr;
+    HFONT__* bold_font_ = nullptr;
+    int measured_text_height_ = DesignTextHeight;
+    HWND__* first_in_tab_order_ = nullptr;
+    HWND__* focus_ = nullptr;
+    std::vector<Named<NumericEdit>> edits_;
+    std::vector<Named<UpDown>> up_downs_;
+    std::vector<Named<Button>> buttons_;
+    std::vector<Named<Label>> labels_;
+};
+
+}  // namespace toolkit

@@ -1,0 +1,109 @@
+#include "toolkit/win32/Label.h"
+
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Utf16.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace toolkit {
+namespace {
+
+SIZE TextExtent(HWND window, const std::wstring& text)
+{
+    SIZE extent{};
+    HDC dc = GetDC(window);
+    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return extent;
+}
+
+bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// `text` with `kept_units` of its UTF-16 units kept, half from each end
+// around "…", never splitting a character made of two units.
+std::wstring MiddleShortened(const std::wstring& text, std::size_t kept_units)
+{
+    std::size_t head = (kept_units + 1) / 2;
+    std::size_t tail_start = text.size() - kept_units / 2;
+    if (head < text.size() && IsLowSurrogate(text[head])) --head;
+    if (tail_start < text.size() && IsLowSurrogate(text[tail_start])) ++tail_start;
+    return text.substr(0, head) + L'\x2026' + text.substr(tail_start);
+}
+
+}  // namespace
+
+Label::Label(HWND__* handle, const Form& form) : handle_(handle), form_(form)
+{
+    // The stored size is nominal: the text decides.
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+    Show(text);
+}
+
+void Label::SetText(std::string_view text)
+{
+    Show(win32::Utf16(text));
+}
+
+void Label::SetTextShortening(std::string_view kept, std::string_view shortened,
+                              int design_width)
+{
+    const std::wstring start = win32::Utf16(kept);
+    const std::wstring whole = win32::Utf16(shortened);
+    const int width = form_.Scaled(design_width);
+    SetTooltip(start + whole);
+    if (TextWidth(start + whole) <= width) {
+        Show(start + whole);
+        return;
+    }
+    // The most units of the shortened part that still fit.
+    std::size_t fitting = 0;
+    std::size_t too_many = whole.size();
+    while (too_many - fitting > 1) {
+        const std::size_t middle = (fitting + too_many) / 2;
+        if (TextWidth(start + MiddleShortened(whole, middle)) <= width)
+            fitting = middle;
+        else
+            too_many = middle;
+    }
+    Show(start + MiddleShortened(whole, fitting));
+}
+
+int Label::TextWidth(const std::wstring& text) const
+{
+    return TextExtent(handle_, text).cx;
+}
+
+void Label::Show(const std::wstring& text)
+{
+    SetWindowTextW(handle_, text.c_str());
+    const SIZE extent = TextExtent(handle_, text.empty() ? std::wstring(L" ") : text);
+    SetWindowPos(handle_, nullptr, 0, 0, text.empty() ? 0 : extent.cx, extent.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Label::SetTooltip(const std::wstring& text)
+{
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = GetParent(handle_);
+    tool.uId = reinterpret_cast<UINT_PTR>(handle_);
+    tool.lpszText = const_cast<wchar_t*>(text.c_str());
+    if (!tooltip_) {
+        tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                                   GetParent(handle_), nullptr, GetModuleHandleW(nullptr), nullptr);
+        SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
+    } else {
+        SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+}  // namespace toolkit

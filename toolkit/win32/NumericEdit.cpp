@@ -1,0 +1,105 @@
+#include "toolkit/win32/NumericEdit.h"
+
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/SystemColor.h"
+#include "toolkit/win32/Utf16.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+namespace toolkit {
+
+// The focus rule sits in front of the control's own procedure.
+struct NumericEditSubclass {
+    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                      UINT_PTR, DWORD_PTR data)
+    {
+        auto* field = reinterpret_cast<NumericEdit*>(data);
+        LRESULT result = 0;
+        Application::Dispatch([&] {
+            switch (message) {
+            case WM_LBUTTONDOWN:
+                // The control takes the focus inside its own handling of the
+                // press, then places the caret.
+                field->clicking_ = true;
+                result = DefSubclassProc(window, message, wparam, lparam);
+                field->clicking_ = false;
+                break;
+            case WM_SETFOCUS:
+                result = DefSubclassProc(window, message, wparam, lparam);
+                if (!field->clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
+                break;
+            default:
+                result = DefSubclassProc(window, message, wparam, lparam);
+            }
+        });
+        return result;
+    }
+};
+
+NumericEdit::NumericEdit(HWND__* handle)
+    : handle_(handle),
+      last_text_(Text()),
+      window_color_(win32::SystemColor(COLOR_WINDOW)),
+      color_(window_color_),
+      background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW)))
+{
+    SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);  // 0: as long as memory allows
+    SetWindowSubclass(handle_, &NumericEditSubclass::Procedure, 0,
+                      reinterpret_cast<DWORD_PTR>(this));
+}
+
+NumericEdit::~NumericEdit()
+{
+    RemoveWindowSubclass(handle_, &NumericEditSubclass::Procedure, 0);
+    DeleteObject(background_);
+}
+
+std::string NumericEdit::Text() const
+{
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+    return win32::Utf8(text);
+}
+
+void NumericEdit::SetText(std::string_view text)
+{
+    if (Text() == text) return;
+    SetWindowTextW(handle_, win32::Utf16(text).c_str());
+    // The control's own notice has normally run already; where it has not,
+    // the change is raised here, once.
+    TextChanged();
+}
+
+void NumericEdit::SetTextSelected(std::string_view text)
+{
+    SetText(text);
+    if (GetFocus() == handle_) SendMessageW(handle_, EM_SETSEL, 0, -1);
+}
+
+void NumericEdit::SetColor(Rgb color)
+{
+    if (color == color_) return;
+    HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
+    if (!brush) return;  // out of GDI objects: the field keeps its colour
+    DeleteObject(background_);
+    background_ = brush;
+    color_ = color;
+    InvalidateRect(handle_, nullptr, TRUE);
+}
+
+void NumericEdit::TextChanged()
+{
+    std::string text = Text();
+    if (text == last_text_) return;
+    last_text_ = std::move(text);
+    Change();
+}
+
+void NumericEdit::Change()
+{
+    if (OnChange) Application::Dispatch(OnChange);
+}
+
+}  // namespace toolkit

@@ -1,0 +1,87 @@
+#include "toolkit/win32/UpDown.h"
+
+#include "toolkit/win32/NumericEdit.h"
+#include "runtime/StrToInt.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+namespace toolkit {
+namespace {
+
+// A window's rectangle in its parent's client coordinates.
+RECT PlaceInParent(HWND window)
+{
+    RECT place{};
+    GetWindowRect(window, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&place), 2);
+    return place;
+}
+
+void MoveTo(HWND window, const RECT& place)
+{
+    SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace
+
+UpDown::UpDown(HWND__* handle, int left, int top, int width, int height)
+    : handle_(handle), left_(left), top_(top), width_(width), height_(height)
+{
+    MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
+    SendMessageW(handle_, UDM_SETRANGE32, Min, Max);
+    SendMessageW(handle_, UDM_SETPOS32, 0, position_);
+    // One step at a time however long an arrow is held (the control's own
+    // default speeds up to 5 and 20).
+    UDACCEL single_steps{0, 1};
+    SendMessageW(handle_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&single_steps));
+}
+
+void UpDown::Associate(NumericEdit* field)
+{
+    field_ = field;
+    if (!field_) {
+        SendMessageW(handle_, UDM_SETBUDDY, 0, 0);
+        return;
+    }
+    // Attaching re-aligns both controls; the stored layout already has them
+    // side by side.
+    const RECT field_place = PlaceInParent(field_->Handle());
+    SendMessageW(handle_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field_->Handle()), 0);
+    MoveTo(field_->Handle(), field_place);
+    MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
+    field_->SetText(std::to_string(position_));
+}
+
+void UpDown::Step(int steps)
+{
+    PickUpFieldValue();
+    const int target = std::clamp(position_ + steps, Min, Max);
+    if (target == position_) return;
+    position_ = target;
+    WritePosition();
+}
+
+void UpDown::PickUpFieldValue()
+{
+    if (!field_) return;
+    if (const auto value = runtime::TryStrToInt(field_->Text()))
+        position_ = std::clamp(*value, Min, Max);
+}
+
+void UpDown::WritePosition()
+{
+    SendMessageW(handle_, UDM_SETPOS32, 0, position_);
+    if (!field_) return;
+    const std::string text = std::to_string(position_);
+    if (field_->Text() != text)
+        field_->SetText(text);
+    else
+        field_->Change();
+}
+
+}  // namespace toolkit
