@@ -1,8 +1,9 @@
 #pragma once
 
-// The parts of the command line that differ between systems: the signals,
-// standard output, the terminal check, reading an input and telling a stream
-// from a file. Failures throw runtime::InOutError with the system's number.
+// The parts of the command line that differ between systems: the arguments,
+// the signals, the standard streams, the terminal check, reading an input and
+// telling a stream from a file. Failures throw runtime::InOutError with the
+// system's number.
 
 #include "runtime/FileSystem.h"
 
@@ -11,18 +12,32 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace cli {
 
-// Turns the signals that would end the process on a write (a closed pipe, a
-// file-size limit) into failed writes that are reported like any other.
-void ReportWriteSignalsAsErrors();
+// The program's arguments as UTF-8 texts, the program's name first: `argv`
+// on POSIX; on Windows the process's own UTF-16 command line, which holds
+// what the system's code page cannot.
+std::vector<std::string> Arguments(int argc, char** argv);
+
+// Makes the faults that would end or stop the process on a file operation
+// (a closed pipe or a file-size limit on POSIX, the system's box asking for
+// a missing disk on Windows) fail the operation, reported like any other.
+void ReportSystemFaultsAsErrors();
 
 bool StandardOutputIsTerminal();
 
-// Writes every byte to standard output, unbuffered, or throws.
+// Writes every byte to standard output, unbuffered and untranslated (a line
+// feed stays one byte), or throws.
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes);
+// Writes a UTF-8 text to standard output, or throws: as it is, except that a
+// Windows console is given it in UTF-16, so that it shows whatever the
+// console's code page.
 void WriteToStandardOutput(std::string_view text);
+// The same for standard error, where a failure has nowhere to be reported
+// and is let go.
+void WriteToStandardError(std::string_view text) noexcept;
 
 // Reads the file at `path`, or standard input for "-", to its end, handing
 // each piece to `take` as it comes.
@@ -31,7 +46,7 @@ void ReadInput(const std::string& path,
 
 // Opens `path` for writing only when it is an output that cannot be
 // positioned (a pipe, a FIFO, a socket, a terminal or another character
-// device) and answers its handle; runtime::NoFile for anything else (a regular file, a
+// device; on Windows a pipe, NUL or CON) and answers its handle; runtime::NoFile for anything else (a regular file, a
 // missing one), which is left as it was. Opened write-only, a FIFO waits for
 // its reader as a shell's redirection does, and a pipe whose reader is gone
 // fails the write instead of swallowing it.

@@ -52,7 +52,7 @@ struct Options {
 // Every message names the program and shows its arguments escaped.
 void Complain(const std::string& message)
 {
-    std::fprintf(stderr, "tormik-eeprom: %s\n", cli::TerminalText(message).c_str());
+    cli::WriteToStandardError("tormik-eeprom: " + cli::TerminalText(message) + "\n");
 }
 
 // The failure's text, with the system's explanation where the text is only
@@ -118,8 +118,11 @@ std::string Unexpected(const CLI::App& app)
 // Parses the arguments into `options`; an outcome where the run ends here.
 std::optional<int> Parse(CLI::App& app, int argc, char** argv)
 {
+    const std::vector<std::string> arguments = cli::Arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(pointers.size()), pointers.data());
     } catch (const CLI::CallForHelp&) {
         return PrintText(app.help());
     } catch (const CLI::CallForVersion& version) {
@@ -205,7 +208,7 @@ const char* const kExitCodes =
 
 int main(int argc, char** argv)
 {
-    cli::ReportWriteSignalsAsErrors();
+    cli::ReportSystemFaultsAsErrors();
 
     Options options;
     CLI::App app{"Writes the nine-byte EEPROM image of a PWM brightness regulator from three "
@@ -215,6 +218,9 @@ int main(int argc, char** argv)
                  "--read -",
                  "tormik-eeprom"};
     app.footer(kExitCodes);
+    // The same options on every system: "/x" is a path or a value, never an
+    // option.
+    app.allow_windows_style_options(false);
     // Checked after parsing, so that a mistyped option is named before any
     // missing value, and so that --read needs none.
     for (Level* level : {&options.min, &options.med, &options.max})

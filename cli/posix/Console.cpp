@@ -14,11 +14,11 @@ namespace {
 
 constexpr const char* kStandardInput = "-";
 
-void WriteAll(const std::uint8_t* data, std::size_t size)
+void WriteAll(int descriptor, const std::uint8_t* data, std::size_t size)
 {
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t written = ::write(STDOUT_FILENO, data + done, size - done);
+        const ssize_t written = ::write(descriptor, data + done, size - done);
         if (written < 0 && errno == EINTR) continue;
         if (written < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Write);
         if (written == 0) throw runtime::InOutError::ShortWrite();
@@ -61,7 +61,9 @@ private:
 
 }  // namespace
 
-void ReportWriteSignalsAsErrors()
+std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+
+void ReportSystemFaultsAsErrors()
 {
     std::signal(SIGPIPE, SIG_IGN);  // EPIPE instead
     std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead
@@ -71,12 +73,20 @@ bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes)
 {
-    WriteAll(bytes.data(), bytes.size());
+    WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
 void WriteToStandardOutput(std::string_view text)
 {
-    WriteAll(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    WriteAll(STDOUT_FILENO, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+}
+
+void WriteToStandardError(std::string_view text) noexcept
+{
+    try {
+        WriteAll(STDERR_FILENO, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    } catch (const runtime::InOutError&) {
+    }
 }
 
 void ReadInput(const std::string& path,

@@ -1,8 +1,11 @@
 #include "runtime/FileSystem.h"
 
+#include "runtime/win32/Utf16.h"
+
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace runtime {
@@ -13,26 +16,13 @@ SystemResult LastError() { return {-1, static_cast<int>(::GetLastError())}; }
 
 HANDLE Handle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
 
-// The UTF-16 form of a UTF-8 path; false (with the system's error set) for
-// bytes that are not UTF-8.
-bool WidePath(const char* path, std::wstring& wide)
-{
-    const int length = ::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
-    if (length == 0) return false;
-    wide.resize(static_cast<std::size_t>(length));
-    if (::MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length) == 0)
-        return false;
-    wide.pop_back();  // the terminating NUL, which the string keeps itself
-    return true;
-}
-
 class Win32FileSystem final : public FileSystem {
 public:
     SystemResult Create(const char* path) override
     {
-        std::wstring wide;
-        if (!WidePath(path, wide)) return LastError();
-        const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ | GENERIC_WRITE,
+        const std::optional<std::wstring> wide = WidePath(path);
+        if (!wide) return LastError();
+        const HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return LastError();

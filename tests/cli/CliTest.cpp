@@ -22,9 +22,42 @@ using test_support::RunProgram;
 
 const fs::path kFile = "generated_eeprom.bin";
 
-test_support::ProgramRun RunCli(const std::vector<std::string>& arguments)
+// The program under test: the Linux executable, or the Windows one under
+// Wine. Cases that need what only POSIX has (/dev/full, FIFOs, prlimit, a
+// pseudo-terminal) or only Windows has (NUL) are marked so.
+constexpr bool kOnWindows = TORMIK_EEPROM_ON_WINDOWS;
+enum class Only { Both, Posix, Windows };
+
+bool RunsHere(Only only)
 {
-    return RunProgram(TORMIK_EEPROM, arguments);
+    return only == Only::Both || (only == Only::Windows) == kOnWindows;
+}
+
+#define SKIP_UNLESS_RUNS_HERE(only) \
+    if (!RunsHere(only)) GTEST_SKIP() << ((only) == Only::Posix ? "POSIX only" : "Windows only")
+
+// The words that start the program, before its arguments.
+std::vector<std::string> Command() { return TORMIK_EEPROM_COMMAND; }
+
+// Runs the program in the current directory, its standard output captured
+// or sent to `out_path`, its standard input from `in_path`.
+test_support::ProgramRun RunCli(const std::vector<std::string>& arguments,
+                                const std::string& out_path = test_support::kCapture,
+                                const std::string& in_path = "/dev/null")
+{
+    std::vector<std::string> words = Command();
+    const std::string program = words.front();
+    words.erase(words.begin());
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    return RunProgram(program, words, out_path, in_path);
+}
+
+// Runs a shell script in which "$@" starts the program.
+test_support::ProgramRun RunBash(const std::string& script)
+{
+    std::vector<std::string> arguments{"-c", script, "bash"};
+    for (const std::string& word : Command()) arguments.push_back(word);
+    return RunProgram("/bin/bash", arguments);
 }
 
 Bytes Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
@@ -42,9 +75,24 @@ struct Case {
     std::string err;           // expected in standard error
     std::string file = "";     // the file that must hold `bytes`
     Bytes bytes = {};
+    Only only = Only::Both;
 
     friend void PrintTo(const Case& c, std::ostream* os) { *os << c.label; }
 };
+
+template <typename Row>
+Row PosixOnly(Row row)
+{
+    row.only = Only::Posix;
+    return row;
+}
+
+template <typename Row>
+Row WindowsOnly(Row row)
+{
+    row.only = Only::Windows;
+    return row;
+}
 
 class CliTable : public testing::TestWithParam<Case> {
 protected:
@@ -54,6 +102,7 @@ protected:
 TEST_P(CliTable, RunsAsAUserWouldRunIt)
 {
     const Case& c = GetParam();
+    SKIP_UNLESS_RUNS_HERE(c.only);
     const auto run = RunCli(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
     EXPECT_EQ(run.out, c.out);
@@ -86,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
              Image(0xFF, 0x80, 0x00)},
         Case{"standard output", {"-o", "-", "1", "2", "99"}, 0, AsText(Image(0x03, 0x05, 0xFC)),
              ""},
+        // A line feed byte (4 % gives 0x0A) stays one byte: no text mode.
+        Case{"line feed to standard output", {"-o", "-", "4", "4", "4"}, 0,
+             AsText(Image(0x0A, 0x0A, 0x0A)), ""},
+        Case{"Cyrillic file name", {"-o", "образ.bin", "1", "2", "3"}, 0, "", "", "образ.bin",
+             Image(0x03, 0x05, 0x08)},
+        // "/read" is a value on Windows too, not the option --read.
+        Case{"slash is no option", {"/read", "x"}, 2, "", "MAX is required"},
+        WindowsOnly(Case{"NUL device", {"-o", "NUL", "1", "2", "3"}, 0, "", ""}),
         Case{"negative is a value", {"-5", "0", "0"}, 2, "", "MIN: '-5' is out of range 0 to 100"},
         Case{"above 100", {"0", "0", "101"}, 2, "", "MAX: '101' is out of range 0 to 100"},
         Case{"not a number", {"0", "5 ", "0"}, 2, "", "MED: '5 ' is not a valid integer value"},
@@ -109,19 +166,24 @@ INSTANTIATE_TEST_SUITE_P(
              "MIN: '\\x1B[2J\\x1B]0;pwned\\x07' is not a valid integer value"},
         Case{"delete", {"0", "1\x7F", "0"}, 2, "", "MED: '1\\x7F' is not"},
         Case{"C1 control", {"0", "\xC2\x9B" "31m", "0"}, 2, "", "MED: '\\u009B31m' is not"},
-        Case{"stray byte", {"0", "\x9B" "31m", "0"}, 2, "", "MED: '\\x9B31m' is not"},
+        // Windows arguments are UTF-16 and cannot carry a stray byte.
+        PosixOnly(Case{"stray byte", {"0", "\x9B" "31m", "0"}, 2, "", "MED: '\\x9B31m' is not"}),
         Case{"direction override", {"\xE2\x80\xAE" "abc", "0", "0"}, 2, "",
              "MIN: '\\u202Eabc' is not"},
         Case{"isolate", {"0", "0", "\xE2\x81\xA6" "1"}, 2, "", "MAX: '\\u20661' is not"},
         Case{"Cyrillic kept", {"0", "0", "пять"}, 2, "", "MAX: 'пять' is not a valid integer value"},
-        Case{"escaped file name", {"-o", "no/\x1B[1m", "1", "2", "3"}, 1, "",
-             "cannot write no/\\x1B[1m: The specified path was not found"},
+        PosixOnly(Case{"escaped file name", {"-o", "no/\x1B[1m", "1", "2", "3"}, 1, "",
+                       "cannot write no/\\x1B[1m: The specified path was not found"}),
+        // Windows refuses control characters in a name before it looks for
+        // the folder.
+        WindowsOnly(Case{"escaped file name", {"-o", "no/\x1B[1m", "1", "2", "3"}, 1, "",
+                         "cannot write no/\\x1B[1m: I/O error 123: "}),
         Case{"print and standard output", {"--print", "-o", "-", "1", "2", "3"}, 2, "",
              "standard output"},
         Case{"directory in the way", {"-o", ".", "1", "2", "3"}, 1, "",
              "cannot write .: File access denied"},
-        Case{"full disk", {"-o", "/dev/full", "1", "2", "3"}, 1, "",
-             "cannot write /dev/full: I/O error 28: No space left on device\n"},
+        PosixOnly(Case{"full disk", {"-o", "/dev/full", "1", "2", "3"}, 1, "",
+                       "cannot write /dev/full: I/O error 28: No space left on device\n"}),
         Case{"missing folder", {"-o", "no/such/file.bin", "1", "2", "3"}, 1, "",
              "The specified path was not found"}));
 
@@ -147,6 +209,7 @@ struct ReadCase {
     int exit_code;
     std::string out;  // exactly
     std::string err;  // exactly
+    Only only = Only::Both;
 
     friend void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.label; }
 };
@@ -159,6 +222,7 @@ protected:
 TEST_P(CliRead, SaysWhatTheInputHolds)
 {
     const ReadCase& c = GetParam();
+    SKIP_UNLESS_RUNS_HERE(c.only);
     if (c.dump) test_support::WriteBytes("dump.bin", *c.dump);
     const auto run = RunCli(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
@@ -235,27 +299,44 @@ INSTANTIATE_TEST_SUITE_P(
                  "tormik-eeprom: cannot read dump.bin: The specified file was not found\n"},
         ReadCase{"a directory", std::nullopt, {"--read", "."}, 1, "",
                  "tormik-eeprom: cannot read .: File access denied\n"},
-        ReadCase{"escaped name", std::nullopt, {"--read", "\x1B[1m"}, 1, "",
-                 "tormik-eeprom: cannot read \\x1B[1m: The specified file was not found\n"}));
+        PosixOnly(ReadCase{"escaped name", std::nullopt, {"--read", "\x1B[1m"}, 1, "",
+                           "tormik-eeprom: cannot read \\x1B[1m: The specified file was not found\n"}),
+        // Wine's words for the system's code 123; Windows has its own.
+        WindowsOnly(ReadCase{"escaped name", std::nullopt, {"--read", "\x1B[1m"}, 1, "",
+                             "tormik-eeprom: cannot read \\x1B[1m: I/O error 123: Invalid name\n"})));
 
 // Standard input, as from avrdude's -U eeprom:r:-:r through a pipe.
 TEST(Cli, ReadsStandardInput)
 {
     test_support::TempDirectory directory;
     test_support::WriteBytes("dump.bin", Followed(Image(0x4C, 0x80, 0xFF), 64, 0xFF));
-    const auto run = RunProgram(TORMIK_EEPROM, {"--read", "-"}, test_support::kCapture, "dump.bin");
+    const std::string report = Report("standard input", "  minimum   30 %  (level 0x4C)\n"
+                                                        "  medium    50 %  (level 0x80)\n"
+                                                        "  maximum  100 %  (level 0xFF)\n"
+                                                        "  followed by 55 bytes, all erased (0xFF)\n");
+    const auto run = RunCli({"--read", "-"}, test_support::kCapture, "dump.bin");
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, Report("standard input", "  minimum   30 %  (level 0x4C)\n"
-                                                "  medium    50 %  (level 0x80)\n"
-                                                "  maximum  100 %  (level 0xFF)\n"
-                                                "  followed by 55 bytes, all erased (0xFF)\n"));
-    const auto empty = RunProgram(TORMIK_EEPROM, {"--read", "-"});  // /dev/null
+    EXPECT_EQ(run.out, report);
+    const auto piped = RunBash(R"(cat dump.bin | "$@" --read -)");
+    EXPECT_EQ(piped.exit_code, 0) << piped.err;
+    EXPECT_EQ(piped.out, report);
+    const auto empty = RunCli({"--read", "-"});  // /dev/null
     EXPECT_EQ(empty.exit_code, 3);
     EXPECT_EQ(empty.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
                          "regulator: too short: 0 bytes, an image has 9 bytes\n");
-    const auto unprinted = RunProgram(TORMIK_EEPROM, {"--read", "dump.bin"}, "/dev/full");
-    EXPECT_EQ(unprinted.exit_code, 4);
     EXPECT_FALSE(fs::exists(kFile));
+}
+
+// A name in the system's own script, given and shown as it is.
+TEST(Cli, ReadsAFileNamedInCyrillic)
+{
+    test_support::TempDirectory directory;
+    test_support::WriteBytes("дамп.bin", Image(0x00, 0x80, 0xFF));
+    const auto run = RunCli({"--read", "дамп.bin"});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, Report("дамп.bin", "  minimum    0 %  (level 0x00)\n"
+                                          "  medium    50 %  (level 0x80)\n"
+                                          "  maximum  100 %  (level 0xFF)\n"));
 }
 
 TEST(Cli, HelpAndVersion)
@@ -275,8 +356,9 @@ TEST(Cli, HelpAndVersion)
 
 TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess)
 {
+    SKIP_UNLESS_RUNS_HERE(Only::Posix);  // /dev/full
     test_support::TempDirectory directory;
-    const auto run = RunProgram(TORMIK_EEPROM, {"-o", "-", "1", "2", "3"}, "/dev/full");
+    const auto run = RunCli({"-o", "-", "1", "2", "3"}, "/dev/full");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err,
               "tormik-eeprom: cannot write standard output: I/O error 28: No space left on device\n");
@@ -286,38 +368,50 @@ TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess)
 // --print the file was written all the same.
 TEST(Cli, AFailedTextOnStandardOutputHasItsOwnOutcome)
 {
+    SKIP_UNLESS_RUNS_HERE(Only::Posix);  // /dev/full
     test_support::TempDirectory directory;
     const std::string failed =
         "tormik-eeprom: cannot write standard output: I/O error 28: No space left on device\n";
-    const auto printed = RunProgram(TORMIK_EEPROM, {"--print", "1", "2", "3"}, "/dev/full");
+    const auto printed = RunCli({"--print", "1", "2", "3"}, "/dev/full");
     EXPECT_EQ(printed.exit_code, 4);
     EXPECT_EQ(printed.err, failed);
     EXPECT_EQ(ReadBytes(kFile), Image(0x03, 0x05, 0x08));
     fs::remove(kFile);
     for (const char* option : {"--help", "--version"}) {
-        const auto run = RunProgram(TORMIK_EEPROM, {option}, "/dev/full");
+        const auto run = RunCli({option}, "/dev/full");
         EXPECT_EQ(run.exit_code, 4) << option;
         EXPECT_EQ(run.err, failed) << option;
     }
+    test_support::WriteBytes("dump.bin", Image(0x00, 0x80, 0xFF));
+    const auto unprinted = RunCli({"--read", "dump.bin"}, "/dev/full");
+    EXPECT_EQ(unprinted.exit_code, 4);
+    EXPECT_EQ(unprinted.err, failed);
     EXPECT_FALSE(fs::exists(kFile));
 }
 
-test_support::ProgramRun RunBash(const std::string& script)
+// Standard output through a pipe, read on the other side byte for byte.
+TEST(Cli, StandardOutputThroughAPipeIsByteForByte)
 {
-    return RunProgram("/bin/bash", {"-c", script, TORMIK_EEPROM});
+    test_support::TempDirectory directory;
+    const auto piped =
+        RunBash(R"(timeout 60 "$@" -o - 4 50 99 | cat > piped.bin; exit ${PIPESTATUS[0]})");
+    EXPECT_EQ(piped.exit_code, 0) << piped.err;
+    EXPECT_EQ(ReadBytes("piped.bin"), Image(0x0A, 0x80, 0xFC));
+    EXPECT_FALSE(fs::exists(kFile));
 }
 
 // Outputs that cannot be positioned are written in order, as -o - is.
 TEST(Cli, PipesAndFifosAreWrittenInOrder)
 {
+    SKIP_UNLESS_RUNS_HERE(Only::Posix);  // /dev/stdout, FIFOs
     test_support::TempDirectory directory;
     const auto piped =
-        RunBash(R"(timeout 20 "$0" -o /dev/stdout 1 2 99 | cat > piped.bin; exit ${PIPESTATUS[0]})");
+        RunBash(R"(timeout 20 "$@" -o /dev/stdout 1 2 99 | cat > piped.bin; exit ${PIPESTATUS[0]})");
     EXPECT_EQ(piped.exit_code, 0) << piped.err;
     EXPECT_EQ(ReadBytes("piped.bin"), Image(0x03, 0x05, 0xFC));
     // The writer waits for the FIFO's reader, however late it comes; a
     // writer that did not would lose the image and leave cat waiting.
-    const auto fifo = RunBash(R"(mkfifo fifo && { timeout 20 "$0" -o fifo 100 50 0 & sleep 0.2;
+    const auto fifo = RunBash(R"(mkfifo fifo && { timeout 20 "$@" -o fifo 100 50 0 & sleep 0.2;
                                  timeout 20 cat fifo > fifo.bin; wait $!; })");
     EXPECT_EQ(fifo.exit_code, 0) << fifo.err;
     EXPECT_EQ(ReadBytes("fifo.bin"), Image(0xFF, 0x80, 0x00));
@@ -328,9 +422,10 @@ TEST(Cli, PipesAndFifosAreWrittenInOrder)
 // the program; the bytes below the limit stay, as with any failed write.
 TEST(Cli, AFileSizeLimitIsAFailedWrite)
 {
+    SKIP_UNLESS_RUNS_HERE(Only::Posix);  // prlimit
     test_support::TempDirectory directory;
     // Standard error goes through a pipe, which the limit does not cut short.
-    const auto run = RunBash(R"(prlimit --fsize=5 "$0" 1 2 3 2>&1 >/dev/null | cat; exit ${PIPESTATUS[0]})");
+    const auto run = RunBash(R"(prlimit --fsize=5 "$@" 1 2 3 2>&1 >/dev/null | cat; exit ${PIPESTATUS[0]})");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out,
               "tormik-eeprom: cannot write generated_eeprom.bin: I/O error 27: File too large\n");
@@ -373,21 +468,22 @@ private:
 
 TEST(Cli, BinaryGoesToATerminalOnlyWhenForced)
 {
+    SKIP_UNLESS_RUNS_HERE(Only::Posix);  // a pseudo-terminal
     test_support::TempDirectory directory;
     Terminal terminal;
-    const auto refused = RunProgram(TORMIK_EEPROM, {"-o", "-", "1", "2", "3"}, terminal.path());
+    const auto refused = RunCli({"-o", "-", "1", "2", "3"}, terminal.path());
     EXPECT_EQ(refused.exit_code, 2);
     EXPECT_NE(refused.err.find("tormik-eeprom: not writing binary data to a terminal"),
               std::string::npos) << refused.err;
     EXPECT_NE(refused.err.find("-f (--force)"), std::string::npos) << refused.err;
     EXPECT_EQ(terminal.Received(), "");
     for (const char* force : {"-f", "--force"}) {
-        const auto forced = RunProgram(TORMIK_EEPROM, {force, "-o", "-", "1", "2", "3"}, terminal.path());
+        const auto forced = RunCli({force, "-o", "-", "1", "2", "3"}, terminal.path());
         EXPECT_EQ(forced.exit_code, 0) << forced.err;
         EXPECT_EQ(terminal.Received(), AsText(Image(0x03, 0x05, 0x08))) << force;
     }
     // Text is no binary: --print still shows on a terminal.
-    const auto printed = RunProgram(TORMIK_EEPROM, {"--print", "1", "2", "3"}, terminal.path());
+    const auto printed = RunCli({"--print", "1", "2", "3"}, terminal.path());
     EXPECT_EQ(printed.exit_code, 0);
     EXPECT_NE(terminal.Received().find("7F 7F 7F 03 05 08 7F 7F 7F"), std::string::npos);
     EXPECT_FALSE(fs::exists("-"));

@@ -1,0 +1,85 @@
+# cmake -DCPACK=... -DOBJDUMP=... -DCONFIG=CPackConfig.cmake -DSCRATCH=dir
+#       -DARCHIVE=name -DEMULATOR=runner|prefix -DWINDOW_TESTS=win32_window_tests.exe
+#       -P CheckPortableArchive.cmake
+# Makes the archive, unpacks it and checks what a user finds in it: the
+# programs, which run from there, and the text on their use.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "|" ";" emulator "${EMULATOR}")
+
+function(fail)
+  list(JOIN ARGN "" text)
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+file(REMOVE_RECURSE ${SCRATCH})
+file(MAKE_DIRECTORY ${SCRATCH}/unpacked ${SCRATCH}/work)
+execute_process(COMMAND ${CPACK} --config ${CONFIG} -B ${SCRATCH}
+                RESULT_VARIABLE failed OUTPUT_VARIABLE out ERROR_VARIABLE out)
+set(zip ${SCRATCH}/${ARCHIVE}.zip)
+if(failed OR NOT EXISTS ${zip})
+  fail("cpack made no ${ARCHIVE}.zip:\n${out}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E tar xf ${zip}
+                WORKING_DIRECTORY ${SCRATCH}/unpacked RESULT_VARIABLE failed)
+if(failed)
+  fail("${zip} does not unpack")
+endif()
+
+# One folder named like the archive, with the programs and the text.
+set(expected ${ARCHIVE}/Project_Tormik.exe ${ARCHIVE}/README.txt ${ARCHIVE}/tormik-eeprom.exe)
+file(GLOB_RECURSE found RELATIVE ${SCRATCH}/unpacked ${SCRATCH}/unpacked/*)
+list(SORT found)
+if(NOT found STREQUAL expected)
+  fail("the archive holds ${found}; expected ${expected}")
+endif()
+set(folder ${SCRATCH}/unpacked/${ARCHIVE})
+
+# The text: plain ASCII, CRLF line ends only, the avrdude recipe. Read as
+# bytes, "0d 0a " for each CRLF, since a text read drops the CRs.
+file(READ ${folder}/README.txt hex HEX)
+string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+string(REPLACE "0d 0a " "" bare "${bytes}")
+if(bare MATCHES "(^| )(0d|0a) ")
+  fail("README.txt has a line end other than CRLF")
+endif()
+if(bare MATCHES "(^| )([89a-f].|0.|1.|7f) ")
+  fail("README.txt has a character other than printable ASCII")
+endif()
+file(READ ${folder}/README.txt text)
+foreach(line IN ITEMS
+    "avrdude -c usbasp -p t13 -U eeprom:w:generated_eeprom.bin:r"
+    "avrdude -c usbasp -p t13 -U eeprom:r:dump.bin:r"
+    "tormik-eeprom --read dump.bin")
+  string(FIND "${text}" "  ${line}\n" at)
+  if(at LESS 0)
+    fail("README.txt lacks the line: ${line}")
+  endif()
+endforeach()
+
+# The command line, run from the unpacked folder, writes the image.
+execute_process(COMMAND ${emulator} ${folder}/tormik-eeprom.exe 0 50 100
+                WORKING_DIRECTORY ${SCRATCH}/work
+                RESULT_VARIABLE exit_code ERROR_VARIABLE err)
+if(NOT exit_code EQUAL 0)
+  fail("tormik-eeprom.exe from the archive exited ${exit_code}: ${err}")
+endif()
+file(READ ${SCRATCH}/work/generated_eeprom.bin bytes HEX)
+if(NOT bytes STREQUAL "7f7f7f0080ff7f7f7f")
+  fail("tormik-eeprom.exe from the archive wrote ${bytes}")
+endif()
+
+# The window's program: a 64-bit (PE32+) program of the Windows GUI
+# subsystem, started from the unpacked folder by the window's own test of
+# the real program (nothing written at start, its box, exit code 0).
+execute_process(COMMAND ${OBJDUMP} -p ${folder}/Project_Tormik.exe OUTPUT_VARIABLE dump)
+if(NOT dump MATCHES "Magic[ \t]+020b" OR NOT dump MATCHES "Subsystem[ \t]+00000002")
+  fail("Project_Tormik.exe in the archive is no 64-bit Windows GUI program")
+endif()
+execute_process(COMMAND ${emulator} ${WINDOW_TESTS} --gtest_filter=Program.*
+                        ${folder}/Project_Tormik.exe
+                WORKING_DIRECTORY ${SCRATCH}/work
+                RESULT_VARIABLE exit_code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT exit_code EQUAL 0 OR NOT out MATCHES "\\[  PASSED  \\] 1 test")
+  fail("Project_Tormik.exe from the archive failed its run (${exit_code}): ${out}${err}")
+endif()
+message(STATUS "${ARCHIVE}.zip: ${found}")
