@@ -537,6 +537,53 @@ TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
     EXPECT_EQ(fs::file_size(directory.path() / "generated_eeprom.bin"), 9u);  // nothing at exit
 }
 
+// Launched maximised or minimised (a shortcut's "Run" setting), the window
+// opens so; launched plainly, neither.
+struct LaunchState {
+    const char* name;
+    WORD show_command;
+    bool zoomed;
+    bool iconic;
+
+    friend void PrintTo(const LaunchState& state, std::ostream* os) { *os << state.name; }
+};
+
+class ProgramLaunch : public testing::TestWithParam<LaunchState> {};
+
+TEST_P(ProgramLaunch, OpensAsLaunched)
+{
+    if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
+    TempDirectory directory;
+    std::wstring command = L"\"" + ProgramPath().wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = GetParam().show_command;
+    PROCESS_INFORMATION process{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                               nullptr, &startup, &process))
+        << GetLastError();
+    const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
+    ASSERT_TRUE(window);
+    for (int attempt = 0; attempt < 200 && !IsWindowVisible(window); ++attempt) Sleep(50);
+    EXPECT_TRUE(IsWindowVisible(window));
+    EXPECT_EQ(IsZoomed(window) != FALSE, GetParam().zoomed);
+    EXPECT_EQ(IsIconic(window) != FALSE, GetParam().iconic);
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShowCommands, ProgramLaunch,
+                         testing::Values(LaunchState{"plain", SW_SHOWNORMAL, false, false},
+                                         LaunchState{"maximised", SW_SHOWMAXIMIZED, true, false},
+                                         LaunchState{"minimised", SW_SHOWMINNOACTIVE, false, true}),
+                         [](const testing::TestParamInfo<LaunchState>& info) {
+                             return std::string(info.param.name);
+                         });
+
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
