@@ -308,6 +308,9 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
             SetFocus(focus_);
         }
         return 0;
+    case WM_GETFONT:
+        // The window's font, which its boxes take too.
+        return reinterpret_cast<std::intptr_t>(font_);
     case WM_SETFOCUS:
         if (focus_) SetFocus(focus_);
         return 0;

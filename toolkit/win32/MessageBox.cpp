@@ -1,5 +1,6 @@
 #include "toolkit/win32/MessageBox.h"
 
+#include "toolkit/win32/MessageDialog.h"
 #include "toolkit/win32/Utf16.h"
 
 #include <windows.h>
@@ -7,23 +8,22 @@
 namespace toolkit {
 namespace {
 
-void ShowBox(UINT icon, std::string_view title, std::string_view text)
+void ShowBox(win32::MessageDialog::Icon icon, std::string_view title, std::string_view text)
 {
-    const std::wstring wide_title = win32::Utf16(title);
-    const std::wstring wide_text = win32::Utf16(text);
-    MessageBoxW(GetActiveWindow(), wide_text.c_str(), wide_title.c_str(), MB_OK | icon);
+    win32::MessageDialog box(icon, title, text);
+    box.Run(GetActiveWindow());
 }
 
 }  // namespace
 
 void ShowMessageBox(std::string_view title, std::string_view text)
 {
-    ShowBox(0, title, text);
+    ShowBox(win32::MessageDialog::Icon::None, title, text);
 }
 
 void ShowErrorBox(std::string_view title, std::string_view text)
 {
-    ShowBox(MB_ICONERROR, title, text);
+    ShowBox(win32::MessageDialog::Icon::Error, title, text);
 }
 
 std::string CurrentFolder()

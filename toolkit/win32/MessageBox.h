@@ -5,9 +5,9 @@
 
 namespace toolkit {
 
-// A modal system message box owned by the active window, with the message,
-// no icon and one OK button; returns when the user has closed it. Its text
-// is copied with Ctrl+C, as every system box allows.
+// A modal box owned by the active window, with the message, no icon and one
+// OK button; returns when the user has closed it. Its text can be selected,
+// and Ctrl+C copies the selection or, with none, the whole message.
 void ShowMessageBox(std::string_view title, std::string_view text);
 
 // The same box with the error icon.

@@ -135,12 +135,33 @@ struct BoxReading {
     std::vector<std::string> buttons;
 };
 
+// The edit's text with its CR LF line ends as the message's LF.
+inline std::wstring WithoutCr(std::wstring text)
+{
+    std::erase(text, L'\r');
+    return text;
+}
+
+// The edit control of a box, which holds its text.
+inline HWND BoxText(HWND box)
+{
+    return FindWindowExW(box, nullptr, L"Edit", nullptr);
+}
+
 namespace detail {
 
 inline std::vector<BoxReading>& Readings()
 {
     static std::vector<BoxReading> readings;
     return readings;
+}
+
+// What the test does with each box while it is up, before it is read and
+// closed.
+inline std::function<void(HWND)>& Inspection()
+{
+    static std::function<void(HWND)> inspection;
+    return inspection;
 }
 
 inline BOOL CALLBACK ReadChild(HWND child, LPARAM into)
@@ -150,11 +171,11 @@ inline BOOL CALLBACK ReadChild(HWND child, LPARAM into)
     const std::wstring kind = ClassName(child);
     if (_wcsicmp(kind.c_str(), L"Button") == 0) {
         reading.buttons.push_back(toolkit::win32::Utf8(WindowText(child)));
-    } else if (_wcsicmp(kind.c_str(), L"Static") == 0) {
-        if ((GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-            reading.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
-        else if (const std::wstring text = WindowText(child); !text.empty())
-            reading.text = toolkit::win32::Utf8(text);
+    } else if (_wcsicmp(kind.c_str(), L"Static") == 0 &&
+               (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        reading.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
+    } else if (_wcsicmp(kind.c_str(), L"Edit") == 0) {
+        reading.text = toolkit::win32::Utf8(WithoutCr(WindowText(child)));
     }
     return TRUE;
 }
@@ -162,6 +183,7 @@ inline BOOL CALLBACK ReadChild(HWND child, LPARAM into)
 inline BOOL CALLBACK AnswerBox(HWND window, LPARAM)
 {
     if (ClassName(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    if (Inspection()) Inspection()(window);
     BoxReading reading;
     reading.title = toolkit::win32::Utf8(WindowText(window));
     reading.owner = GetWindow(window, GW_OWNER);
@@ -173,19 +195,28 @@ inline BOOL CALLBACK AnswerBox(HWND window, LPARAM)
 
 inline void CALLBACK OnTimer(HWND, UINT, UINT_PTR, DWORD)
 {
+    // An inspection that delivers messages lets the timer in again.
+    static bool answering = false;
+    if (answering) return;
+    answering = true;
     EnumThreadWindows(GetCurrentThreadId(), &AnswerBox, 0);
+    answering = false;
 }
 
 }  // namespace detail
 
 // Runs `action`; every box it raises is read and closed by a timer that the
 // box's own modal loop delivers.
-inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
+// `inspect`, if given, runs on each box while it is up, before it is read.
+inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action,
+                                           const std::function<void(HWND)>& inspect = {})
 {
     detail::Readings().clear();
+    detail::Inspection() = inspect;
     const UINT_PTR timer = SetTimer(nullptr, 0, 30, &detail::OnTimer);
     action();
     KillTimer(nullptr, timer);
+    detail::Inspection() = nullptr;
     return detail::Readings();
 }
 

@@ -3,6 +3,7 @@
 #include "app/U_TormikLayout.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/win32/Form.h"
+#include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
 
 #include <gtest/gtest.h>
@@ -409,6 +410,265 @@ TEST_F(ShownForm, AFailureInsideTheControlsProcedureStaysOnOurSide)
     EXPECT_EQ(boxes[0].text, "from a change.");
     EXPECT_EQ(Field("E_med").Text(), "9");
 }
+
+// --- the boxes' layout, selection and copying --------------------------------------
+
+// How a box laid its text out, read from the dialog and its edit control.
+struct BoxLayout {
+    RECT window{};
+    RECT work{};
+    RECT client{};             // the edit's client area
+    RECT format{};             // where the edit draws its lines
+    int line_height = 0;
+    std::vector<std::wstring> lines;
+    std::vector<int> line_widths;
+    std::wstring text;
+    int button_width = 0;
+};
+
+BoxLayout ReadLayout(HWND box)
+{
+    BoxLayout layout;
+    GetWindowRect(box, &layout.window);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &layout.work, 0);
+    HWND edit = BoxText(box);
+    GetClientRect(edit, &layout.client);
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&layout.format));
+    layout.text = WindowText(edit);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    layout.line_height = metrics.tmHeight;
+    const int count = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+    for (int line = 0; line < count; ++line) {
+        const auto start = static_cast<int>(SendMessageW(edit, EM_LINEINDEX, line, 0));
+        const auto length = static_cast<int>(SendMessageW(edit, EM_LINELENGTH, start, 0));
+        layout.lines.push_back(layout.text.substr(start, length));
+        // Where the edit put the line's last character, and that character's
+        // width: the edit measures the isolates as the invisible controls
+        // they are, which a plain extent of the line does not.
+        if (length == 0) {
+            layout.line_widths.push_back(0);
+            continue;
+        }
+        const auto last = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, start + length - 1, 0));
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, &layout.text[start + length - 1], 1, &extent);
+        layout.line_widths.push_back(static_cast<short>(LOWORD(last)) - layout.format.left + extent.cx);
+    }
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    RECT button{};
+    GetWindowRect(GetDlgItem(box, IDOK), &button);
+    layout.button_width = button.right - button.left;
+    return layout;
+}
+
+// Whether a character's cell lies inside the edit's client area.
+bool CharacterShown(HWND edit, std::size_t index, int line_height)
+{
+    const auto at = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, index, 0));
+    RECT client{};
+    GetClientRect(edit, &client);
+    const int x = static_cast<short>(LOWORD(at)), y = static_cast<short>(HIWORD(at));
+    return x >= client.left && x < client.right && y >= client.top && y + line_height <= client.bottom;
+}
+
+// A conversion failure's message for a text of `length` digits, as the error
+// display shows it.
+std::string ConversionText(std::size_t length)
+{
+    std::string digits;
+    while (digits.size() < length) digits += "0123456789";
+    digits.resize(length);
+    return toolkit::ErrorText("'" + digits + "' is not a valid integer value");
+}
+
+class LongMessageBox : public ShownForm, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
+{
+    const std::string text = ConversionText(GetParam());
+    BoxLayout layout;
+    bool ellipsis_shown = false, end_shown = false;
+    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", text); },
+                                   [&](HWND box) {
+                                       layout = ReadLayout(box);
+                                       const std::wstring shown = WindowText(BoxText(box));
+                                       const std::size_t ellipsis = shown.find(L'\u2026');
+                                       ellipsis_shown = ellipsis == std::wstring::npos ||
+                                                        CharacterShown(BoxText(box), ellipsis, layout.line_height);
+                                       end_shown = CharacterShown(BoxText(box), shown.size() - 2, layout.line_height) &&
+                                                   CharacterShown(BoxText(box), shown.size() - 1, layout.line_height);
+                                   });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_GE(layout.window.left, layout.work.left);
+    EXPECT_GE(layout.window.top, layout.work.top);
+    EXPECT_LE(layout.window.right, layout.work.right);
+    EXPECT_LE(layout.window.bottom, layout.work.bottom);
+    std::wstring joined;
+    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
+        EXPECT_LE(layout.line_widths[line], layout.format.right - layout.format.left)
+            << "line " << line << ": " << toolkit::win32::Utf8(layout.lines[line]);
+        joined += layout.lines[line];
+    }
+    EXPECT_EQ(joined, layout.text);  // no character lost at a break
+    EXPECT_GE(layout.client.bottom, static_cast<int>(layout.lines.size()) * layout.line_height);
+    EXPECT_TRUE(ellipsis_shown);
+    EXPECT_TRUE(end_shown);  // the closing quote and the full stop
+    if (GetParam() > toolkit::MaxShownLength) {
+        EXPECT_NE(layout.text.find(L'\u2026'), std::wstring::npos);
+        EXPECT_GT(layout.lines.size(), 1u);  // the unbroken token broken
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongMessageBox, ::testing::Values(120, 100000));
+
+TEST_F(ShownForm, AShortMessagesBoxIsAsWideAsItsTitleNeeds)
+{
+    const std::string title = "Project_tormik — " + toolkit::Application::Title();
+    BoxLayout layout;
+    AnswerBoxes([&] { toolkit::ShowErrorBox(title, "File access denied."); },
+                [&](HWND box) { layout = ReadLayout(box); });
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, caption);
+    const std::wstring wide_title = toolkit::win32::Utf16(title);
+    SIZE extent{};
+    GetTextExtentPoint32W(screen, wide_title.c_str(), static_cast<int>(wide_title.size()), &extent);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    DeleteObject(caption);
+    // The title, the close button beside it, and the text on one line.
+    EXPECT_GE(layout.window.right - layout.window.left, extent.cx + metrics.iCaptionWidth);
+    EXPECT_EQ(layout.lines.size(), 1u);
+    EXPECT_GT(layout.button_width, 0);
+}
+
+TEST_F(ShownForm, TheBoxIsCentredOnItsOwnerWithTheWindowsFont)
+{
+    RECT box{}, owner{};
+    HFONT font = nullptr;
+    HWND focus = nullptr;
+    LONG button_style = 0;
+    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND shown) {
+        GetWindowRect(shown, &box);
+        font = reinterpret_cast<HFONT>(SendMessageW(BoxText(shown), WM_GETFONT, 0, 0));
+        focus = GetFocus() == GetDlgItem(shown, IDOK) ? GetFocus() : nullptr;
+        button_style = GetWindowLongW(GetDlgItem(shown, IDOK), GWL_STYLE);
+    });
+    GetWindowRect(Window(), &owner);
+    EXPECT_LE(std::abs((box.left + box.right) - (owner.left + owner.right)), 1);
+    EXPECT_LE(std::abs((box.top + box.bottom) - (owner.top + owner.bottom)), 1);
+    EXPECT_EQ(font, reinterpret_cast<HFONT>(SendMessageW(Handle("E_min"), WM_GETFONT, 0, 0)));
+    EXPECT_TRUE(focus);  // the OK button
+    EXPECT_EQ(button_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+}
+
+// Ctrl held on the thread's keyboard state while a key is pressed.
+void PressWithControl(HWND box, WPARAM key, wchar_t typed)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(box, key, typed);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
+struct CopyCase {
+    const char* name;
+    bool in_text;             // the focus in the text, else on the button
+    int select_from, select_to;  // in the shown text (CR LF line ends); equal: none
+    bool select_all_first;    // Ctrl+A before Ctrl+C
+    const wchar_t* copied;
+};
+
+class BoxCopying : public ShownForm, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(BoxCopying, CtrlCCopiesTheSelectionOrTheWholeMessageAsGiven)
+{
+    const CopyCase& copy = GetParam();
+    SetClipboardText(L"before");
+    AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "line one\nline two"); }, [&](HWND box) {
+        HWND text = BoxText(box);
+        if (copy.in_text) SetFocus(text);
+        SendMessageW(text, EM_SETSEL, copy.select_from, copy.select_to);
+        if (copy.select_all_first) PressWithControl(box, 'A', 1);
+        PressWithControl(box, 'C', 3);
+    });
+    EXPECT_EQ(ClipboardText(), copy.copied);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BoxCopying,
+    ::testing::Values(CopyCase{"NothingSelectedOnTheButton", false, 0, 0, false, L"line one\nline two"},
+                      CopyCase{"NothingSelectedInTheText", true, 3, 3, false, L"line one\nline two"},
+                      CopyCase{"AcrossTheLineEnd", true, 5, 12, false, L"one\nli"},
+                      CopyCase{"WithinALine", true, 10, 14, false, L"line"},
+                      CopyCase{"SelectAllThenCopy", true, 2, 4, true, L"line one\nline two"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShownForm, TheTextIsSelectedWithTheMouse)
+{
+    std::wstring selected;
+    AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "File access denied."); }, [&](HWND box) {
+        HWND text = BoxText(box);
+        const auto at = [&](int index) {
+            const auto place = static_cast<DWORD>(SendMessageW(text, EM_POSFROMCHAR, index, 0));
+            return MAKELPARAM(LOWORD(place) + 1, HIWORD(place) + 2);
+        };
+        PostMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, at(5));
+        Pump(box);
+        PostMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, at(11));
+        Pump(box);
+        PostMessageW(text, WM_LBUTTONUP, 0, at(11));
+        Pump(box);
+        selected = SelectedText(text);
+        PressWithControl(box, 'C', 3);
+    });
+    EXPECT_EQ(selected, L"access");
+    EXPECT_EQ(ClipboardText(), L"access");
+}
+
+class BoxKeys : public ShownForm, public ::testing::WithParamInterface<std::pair<WPARAM, bool>> {};
+
+TEST_P(BoxKeys, EscEnterAndSpaceCloseTheBox)
+{
+    const auto [key, in_text] = GetParam();
+    bool closed = false;
+    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
+        if (in_text) SetFocus(BoxText(box));
+        PressKey(box, key, key == VK_SPACE ? L' ' : key == VK_RETURN ? L'\r' : L'\x1b');
+        closed = !IsWindowVisible(box);
+    });
+    EXPECT_TRUE(closed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
+                         ::testing::Values(std::pair<WPARAM, bool>{VK_ESCAPE, false},
+                                           std::pair<WPARAM, bool>{VK_RETURN, false},
+                                           std::pair<WPARAM, bool>{VK_SPACE, false},
+                                           std::pair<WPARAM, bool>{VK_ESCAPE, true},
+                                           std::pair<WPARAM, bool>{VK_RETURN, true}));
 
 // --- colours ---------------------------------------------------------------------
 

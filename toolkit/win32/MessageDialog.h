@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct HWND__;
+struct HFONT__;
+
+namespace toolkit::win32 {
+
+// The program's own modal box: a system dialog (#32770) owned by the given
+// window, with the error icon or none, the message in a read-only edit that
+// wraps long tokens at any character and lets the text be selected and
+// copied, and one OK button, default and focused. It is as wide as its text
+// needs, within the owner's work area, at least as wide as its title needs,
+// as high as its wrapped text, and centred on its owner.
+class MessageDialog {
+public:
+    enum class Icon { None, Error };
+
+    MessageDialog(Icon icon, std::string_view title, std::string_view text);
+    MessageDialog(const MessageDialog&) = delete;
+    MessageDialog& operator=(const MessageDialog&) = delete;
+    ~MessageDialog();
+
+    // Shows the box and returns when the user has closed it.
+    void Run(HWND__* owner);
+
+    // The bodies of the dialog procedure and of the text and button subclass
+    // (copying, selecting all, the keys left to the box), run inside
+    // the application's dispatch.
+    std::intptr_t HandleMessage(HWND__* dialog, unsigned message, std::uintptr_t wparam,
+                                std::intptr_t lparam);
+    std::intptr_t HandleTextMessage(HWND__* control, unsigned message, std::uintptr_t wparam,
+                                    std::intptr_t lparam);
+
+private:
+    struct Layout;
+
+    Layout Arrange(HWND__* owner) const;
+    std::vector<unsigned short> Template(const Layout& layout) const;
+    void Place(HWND__* dialog, HWND__* owner, const Layout& layout) const;
+    void Copy(HWND__* dialog) const;
+
+    Icon icon_;
+    std::wstring title_;
+    std::wstring given_;              // what is copied when nothing is selected
+    // Where a CR was put in before an LF, in shown_ (made with it, so first).
+    std::vector<std::size_t> added_;
+    std::wstring shown_;              // the edit's text, line ends as CR LF
+    HFONT__* font_ = nullptr;
+    bool own_font_ = false;
+    const Layout* layout_ = nullptr;  // while the box is up
+};
+
+}  // namespace toolkit::win32
