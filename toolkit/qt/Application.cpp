@@ -1,5 +1,6 @@
 #include "toolkit/qt/Application.h"
 
+#include "toolkit/RunHandler.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/qt/MessageBox.h"
 
@@ -92,22 +93,7 @@ void Application::ShowException(const std::exception& failure)
 
 void Application::Dispatch(const std::function<void()>& handler)
 {
-    try {
-        try {
-            handler();
-        } catch (const std::exception& failure) {
-            ShowException(failure);
-        } catch (...) {
-            ShowFailureText(UnknownFailureText);
-        }
-    } catch (...) {
-        // The error display itself failed: the loop must go on all the same,
-        // so the last word is the plainest box there is.
-        try {
-            ShowFailureText(UnknownFailureText);
-        } catch (...) {
-        }
-    }
+    RunHandler(handler, &ShowFailureText);
 }
 
 int Application::Run()

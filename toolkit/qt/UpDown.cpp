@@ -1,12 +1,11 @@
 #include "toolkit/qt/UpDown.h"
 
 #include "toolkit/qt/NumericEdit.h"
-#include "runtime/StrToInt.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
 
-#include <algorithm>
+#include <string>
 
 namespace toolkit {
 namespace {
@@ -43,30 +42,19 @@ void UpDown::Associate(NumericEdit* field)
     if (!field_) return;
     field_->installEventFilter(this);
     setGeometry(field_->x() + field_->width(), field_->y(), width(), field_->height());
-    const QString text = QString::number(position_);
+    const QString text = QString::number(position_.value());
     if (field_->text() != text) field_->setText(text);
 }
 
 void UpDown::Step(int steps)
 {
-    PickUpFieldValue();
-    const int target = std::clamp(position_ + steps, Min, Max);
-    if (target == position_) return;
-    position_ = target;
-    WritePosition();
-}
-
-void UpDown::PickUpFieldValue()
-{
-    if (!field_) return;
-    if (const auto value = runtime::TryStrToInt(field_->text().toStdString()))
-        position_ = std::clamp(*value, Min, Max);
+    if (position_.Step(field_ ? field_->Text() : std::string(), steps)) WritePosition();
 }
 
 void UpDown::WritePosition()
 {
     if (!field_) return;
-    const QString text = QString::number(position_);
+    const QString text = QString::number(position_.value());
     // A write into the field counts as a change even where the text stays.
     if (field_->text() != text)
         field_->setText(text);

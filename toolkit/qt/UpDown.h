@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/SpinnerPosition.h"
+
 #include <QWidget>
 
 class QToolButton;
@@ -15,8 +17,8 @@ class UpDown : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Min = 0;
-    static constexpr int Max = 100;
+    static constexpr int Min = SpinnerPosition::Min;
+    static constexpr int Max = SpinnerPosition::Max;
 
     explicit UpDown(QWidget* parent = nullptr);
 
@@ -37,13 +39,12 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void PickUpFieldValue();
     void WritePosition();
 
     QToolButton* up_;
     QToolButton* down_;
     NumericEdit* field_ = nullptr;
-    int position_ = Min;
+    SpinnerPosition position_;
     bool written_on_screen_ = false;
 };
 

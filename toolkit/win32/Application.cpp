@@ -1,5 +1,6 @@
 #include "toolkit/win32/Application.h"
 
+#include "toolkit/RunHandler.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
 #include "toolkit/win32/Utf16.h"
@@ -61,22 +62,7 @@ void Application::ShowException(const std::exception& failure)
 
 void Application::Dispatch(const std::function<void()>& handler)
 {
-    try {
-        try {
-            handler();
-        } catch (const std::exception& failure) {
-            ShowException(failure);
-        } catch (...) {
-            ShowFailureText(UnknownFailureText);
-        }
-    } catch (...) {
-        // The error display itself failed: the loop must go on all the same,
-        // so the last word is the plainest box there is.
-        try {
-            ShowFailureText(UnknownFailureText);
-        } catch (...) {
-        }
-    }
+    RunHandler(handler, &ShowFailureText);
 }
 
 void Application::Deliver(HWND__* main_window, const void* message)

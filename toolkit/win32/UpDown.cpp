@@ -1,12 +1,10 @@
 #include "toolkit/win32/UpDown.h"
 
 #include "toolkit/win32/NumericEdit.h"
-#include "runtime/StrToInt.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 
 namespace toolkit {
@@ -34,7 +32,7 @@ UpDown::UpDown(HWND__* handle, int left, int top, int width, int height)
 {
     MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
     SendMessageW(handle_, UDM_SETRANGE32, Min, Max);
-    SendMessageW(handle_, UDM_SETPOS32, 0, position_);
+    SendMessageW(handle_, UDM_SETPOS32, 0, position_.value());
     // One step at a time however long an arrow is held (the control's own
     // default speeds up to 5 and 20).
     UDACCEL single_steps{0, 1};
@@ -54,30 +52,19 @@ void UpDown::Associate(NumericEdit* field)
     SendMessageW(handle_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field_->Handle()), 0);
     MoveTo(field_->Handle(), field_place);
     MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
-    field_->SetText(std::to_string(position_));
+    field_->SetText(std::to_string(position_.value()));
 }
 
 void UpDown::Step(int steps)
 {
-    PickUpFieldValue();
-    const int target = std::clamp(position_ + steps, Min, Max);
-    if (target == position_) return;
-    position_ = target;
-    WritePosition();
-}
-
-void UpDown::PickUpFieldValue()
-{
-    if (!field_) return;
-    if (const auto value = runtime::TryStrToInt(field_->Text()))
-        position_ = std::clamp(*value, Min, Max);
+    if (position_.Step(field_ ? field_->Text() : std::string(), steps)) WritePosition();
 }
 
 void UpDown::WritePosition()
 {
-    SendMessageW(handle_, UDM_SETPOS32, 0, position_);
+    SendMessageW(handle_, UDM_SETPOS32, 0, position_.value());
     if (!field_) return;
-    const std::string text = std::to_string(position_);
+    const std::string text = std::to_string(position_.value());
     if (field_->Text() != text)
         field_->SetText(text);
     else

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/SpinnerPosition.h"
+
 struct HWND__;
 
 namespace toolkit {
@@ -13,8 +15,8 @@ class NumericEdit;
 // this layer picks up the number typed into the field and writes the field.
 class UpDown {
 public:
-    static constexpr int Min = 0;
-    static constexpr int Max = 100;
+    static constexpr int Min = SpinnerPosition::Min;
+    static constexpr int Max = SpinnerPosition::Max;
 
     // Takes over an up-down control the form has created, at its place in
     // the window (the control chooses its own width otherwise).
@@ -37,12 +39,10 @@ public:
     HWND__* Handle() const { return handle_; }
 
 private:
-    void PickUpFieldValue();
-
     HWND__* handle_;
     int left_, top_, width_, height_;
     NumericEdit* field_ = nullptr;
-    int position_ = Min;
+    SpinnerPosition position_;
 };
 
 }  // namespace toolkit

@@ -1,0 +1,43 @@
+#include "toolkit/SpinnerPosition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct StepCase {
+    const char* name;
+    int start;                // reached by steps from 0 on an empty field
+    std::string field_text;   // what the field shows when the arrow is pressed
+    int steps;
+    bool moved;
+    int position;
+};
+
+class SpinnerStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(SpinnerStep, PicksUpTheFieldThenMovesWithinTheRange)
+{
+    const StepCase& c = GetParam();
+    toolkit::SpinnerPosition position;
+    for (int i = 0; i < c.start; ++i) ASSERT_TRUE(position.Step("", +1));
+    EXPECT_EQ(position.Step(c.field_text, c.steps), c.moved);
+    EXPECT_EQ(position.value(), c.position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpinnerStep,
+    testing::Values(StepCase{"up_from_zero", 0, "0", +1, true, 1},
+                    StepCase{"typed_number_picked_up", 0, "50", +1, true, 51},
+                    StepCase{"typed_hex_picked_up", 0, "$10", -1, true, 15},
+                    StepCase{"no_number_keeps_position", 7, "abc", +1, true, 8},
+                    StepCase{"empty_keeps_position", 7, "", -1, true, 6},
+                    StepCase{"no_wrap_at_top", 100, "100", +1, false, 100},
+                    StepCase{"no_wrap_at_bottom", 0, "0", -1, false, 0},
+                    StepCase{"above_range_clamped", 0, "250", +1, false, 100},
+                    StepCase{"below_range_clamped", 50, "-5", +1, true, 1},
+                    StepCase{"picked_up_at_top_without_moving", 3, "100", +1, false, 100}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
