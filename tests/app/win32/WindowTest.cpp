@@ -494,19 +494,32 @@ std::vector<HWND> Children(HWND window)
     return children;
 }
 
+// Starts the built program as a user's shortcut would, with `show_command`
+// as the start-up information's show state where one is given.
+PROCESS_INFORMATION StartProgram(std::optional<WORD> show_command = std::nullopt)
+{
+    std::wstring command = L"\"" + ProgramPath().wstring() + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    if (show_command) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = *show_command;
+    }
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
+        ADD_FAILURE() << "cannot start the program: " << GetLastError();
+    return process;
+}
+
 }  // namespace
 
 TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
 {
     if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
     TempDirectory directory;
-    std::wstring command = L"\"" + ProgramPath().wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process))
-        << GetLastError();
+    const PROCESS_INFORMATION process = StartProgram();
+    ASSERT_TRUE(process.hProcess);
     const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
     ASSERT_TRUE(window);
     EXPECT_EQ(TextOf(window), "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
@@ -554,15 +567,8 @@ TEST_P(ProgramLaunch, OpensAsLaunched)
 {
     if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
     TempDirectory directory;
-    std::wstring command = L"\"" + ProgramPath().wstring() + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = GetParam().show_command;
-    PROCESS_INFORMATION process{};
-    ASSERT_TRUE(CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                               nullptr, &startup, &process))
-        << GetLastError();
+    const PROCESS_INFORMATION process = StartProgram(GetParam().show_command);
+    ASSERT_TRUE(process.hProcess);
     const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
     ASSERT_TRUE(window);
     for (int attempt = 0; attempt < 200 && !IsWindowVisible(window); ++attempt) Sleep(50);
