@@ -55,11 +55,14 @@ void Label::SetTextShortening(std::string_view kept, std::string_view shortened,
     const std::wstring start = win32::Utf16(kept);
     const std::wstring whole = win32::Utf16(shortened);
     const int width = form_.Scaled(design_width);
-    SetTooltip(start + whole);
     if (TextWidth(start + whole) <= width) {
+        // The whole line is shown: a tooltip would only repeat it, and
+        // making one costs a window of its own at start-up.
         Show(start + whole);
+        if (tooltip_) SetTooltip(start + whole);
         return;
     }
+    SetTooltip(start + whole);
     // The most units of the shortened part that still fit.
     std::size_t fitting = 0;
     std::size_t too_many = whole.size();

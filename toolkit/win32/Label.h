@@ -22,7 +22,8 @@ public:
 
     // Shows `kept` followed by `shortened`, shortening only `shortened` in
     // its middle (with "…") so that the whole line fits `design_width` (a
-    // stored width, scaled by the form); the full line becomes the tooltip.
+    // stored width, scaled by the form); a shortened line has the full one
+    // as its tooltip.
     void SetTextShortening(std::string_view kept, std::string_view shortened, int design_width);
 
     HWND__* Handle() const { return handle_; }
