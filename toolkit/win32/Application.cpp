@@ -3,7 +3,7 @@
 #include "toolkit/RunHandler.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -52,7 +52,7 @@ std::string Application::Title()
 {
     const std::wstring path = ExecutablePath();
     const std::size_t separator = path.find_last_of(L"\\/");
-    return TitleFromFileName(win32::Utf8(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
+    return TitleFromFileName(runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
 }
 
 void Application::ShowException(const std::exception& failure)

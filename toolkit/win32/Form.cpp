@@ -2,7 +2,7 @@
 
 #include "toolkit/MulDiv.h"
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -65,7 +65,7 @@ HFONT MakeFont(std::string_view family, int pixel_height, bool bold)
     HFONT font = CreateFontW(-pixel_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
                              FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                              DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                             win32::Utf16(family).c_str());
+                             runtime::WideText(family).c_str());
     if (!font) throw std::runtime_error("cannot create the window's font");
     return font;
 }
@@ -127,7 +127,7 @@ Form::Form(const FormLayout& layout)
     const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
     RECT frame{0, 0, Scaled(layout.client_width), Scaled(layout.client_height)};
     AdjustWindowRectEx(&frame, style, FALSE, extended_style);
-    window_ = CreateWindowExW(extended_style, kWindowClass, win32::Utf16(layout.caption).c_str(),
+    window_ = CreateWindowExW(extended_style, kWindowClass, runtime::WideText(layout.caption).c_str(),
                               style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
                               frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
@@ -158,7 +158,7 @@ HWND__* Form::CreateControl(const ControlLayout& control, int id)
     const NativeKind native = NativeKindOf(control.kind);
     const DWORD focus = control.tab_order >= 0 && control.kind != ControlKind::UpDown ? WS_TABSTOP : 0;
     HWND handle = CreateWindowExW(
-        native.extended_style, native.window_class, win32::Utf16(control.text).c_str(),
+        native.extended_style, native.window_class, runtime::WideText(control.text).c_str(),
         WS_CHILD | WS_VISIBLE | focus | native.style, Scaled(control.left), Scaled(control.top),
         Scaled(control.width), Scaled(control.height), window_,
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);

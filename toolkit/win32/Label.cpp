@@ -1,7 +1,7 @@
 #include "toolkit/win32/Label.h"
 
 #include "toolkit/win32/Form.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -46,14 +46,14 @@ Label::Label(HWND__* handle, const Form& form) : handle_(handle), form_(form)
 
 void Label::SetText(std::string_view text)
 {
-    Show(win32::Utf16(text));
+    Show(runtime::WideText(text));
 }
 
 void Label::SetTextShortening(std::string_view kept, std::string_view shortened,
                               int design_width)
 {
-    const std::wstring start = win32::Utf16(kept);
-    const std::wstring whole = win32::Utf16(shortened);
+    const std::wstring start = runtime::WideText(kept);
+    const std::wstring whole = runtime::WideText(shortened);
     const int width = form_.Scaled(design_width);
     if (TextWidth(start + whole) <= width) {
         // The whole line is shown: a tooltip would only repeat it, and

@@ -1,7 +1,7 @@
 #include "toolkit/win32/MessageBox.h"
 
 #include "toolkit/win32/MessageDialog.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 
@@ -36,7 +36,7 @@ std::string CurrentFolder()
         needed = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
     }
     folder.resize(needed);
-    return win32::Utf8(folder);
+    return runtime::Utf8Text(folder);
 }
 
 }  // namespace toolkit

@@ -2,7 +2,7 @@
 
 #include "toolkit/MulDiv.h"
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -198,7 +198,7 @@ struct MessageDialog::Layout {
 };
 
 MessageDialog::MessageDialog(Icon icon, std::string_view title, std::string_view text)
-    : icon_(icon), title_(Utf16(title)), given_(Utf16(text)), shown_(WithCrLf(given_, added_))
+    : icon_(icon), title_(runtime::WideText(title)), given_(runtime::WideText(text)), shown_(WithCrLf(given_, added_))
 {
 }
 

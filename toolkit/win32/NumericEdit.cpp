@@ -2,7 +2,7 @@
 
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/SystemColor.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -60,13 +60,13 @@ std::string NumericEdit::Text() const
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
-    return win32::Utf8(text);
+    return runtime::Utf8Text(text);
 }
 
 void NumericEdit::SetText(std::string_view text)
 {
     if (Text() == text) return;
-    SetWindowTextW(handle_, win32::Utf16(text).c_str());
+    SetWindowTextW(handle_, runtime::WideText(text).c_str());
     // The control's own notice has normally run already; where it has not,
     // the change is raised here, once.
     TextChanged();

@@ -65,7 +65,7 @@ public:
     std::vector<BoxReading> Paste(toolkit::NumericEdit* field, const std::string& text) const
     {
         return AnswerBoxes([&] {
-            test_support::Paste(field->Handle(), toolkit::win32::Utf16(text));
+            test_support::Paste(field->Handle(), runtime::WideText(text));
             Pump(Handle());
         });
     }
@@ -159,7 +159,7 @@ std::unique_ptr<TF_Tormik> WindowIn(const fs::path& folder)
 
 std::string Label4Text(const TF_Tormik& window)
 {
-    return toolkit::win32::Utf8(WindowText(window.Label4->Handle()));
+    return runtime::Utf8Text(WindowText(window.Label4->Handle()));
 }
 
 const std::string kInformationSentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
@@ -478,7 +478,7 @@ std::string TextOf(HWND window)
     wchar_t text[512] = {};
     SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
                         5000, nullptr);
-    return toolkit::win32::Utf8(text);
+    return runtime::Utf8Text(text);
 }
 
 BOOL CALLBACK CollectChild(HWND child, LPARAM into)

@@ -6,7 +6,7 @@
 // and the modal boxes found, read back and closed while they are up.
 
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/Utf16.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -170,12 +170,12 @@ inline BOOL CALLBACK ReadChild(HWND child, LPARAM into)
     if (!IsWindowVisible(child)) return TRUE;
     const std::wstring kind = ClassName(child);
     if (_wcsicmp(kind.c_str(), L"Button") == 0) {
-        reading.buttons.push_back(toolkit::win32::Utf8(WindowText(child)));
+        reading.buttons.push_back(runtime::Utf8Text(WindowText(child)));
     } else if (_wcsicmp(kind.c_str(), L"Static") == 0 &&
                (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
         reading.icon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0));
     } else if (_wcsicmp(kind.c_str(), L"Edit") == 0) {
-        reading.text = toolkit::win32::Utf8(WithoutCr(WindowText(child)));
+        reading.text = runtime::Utf8Text(WithoutCr(WindowText(child)));
     }
     return TRUE;
 }
@@ -185,7 +185,7 @@ inline BOOL CALLBACK AnswerBox(HWND window, LPARAM)
     if (ClassName(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
     if (Inspection()) Inspection()(window);
     BoxReading reading;
-    reading.title = toolkit::win32::Utf8(WindowText(window));
+    reading.title = runtime::Utf8Text(WindowText(window));
     reading.owner = GetWindow(window, GW_OWNER);
     EnumChildWindows(window, &ReadChild, reinterpret_cast<LPARAM>(&reading));
     Readings().push_back(reading);

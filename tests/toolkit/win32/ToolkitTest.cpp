@@ -96,7 +96,7 @@ TEST_F(ShownForm, WindowHasItsClassStyleClientSizeAndCaption)
     const LONG style = GetWindowLongW(Window(), GWL_STYLE);
     EXPECT_EQ(style & WS_OVERLAPPEDWINDOW, WS_OVERLAPPEDWINDOW);
     EXPECT_FALSE(GetWindow(Window(), GW_OWNER));  // its own taskbar button
-    EXPECT_EQ(toolkit::win32::Utf8(WindowText(Window())),
+    EXPECT_EQ(runtime::Utf8Text(WindowText(Window())),
               "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
     EXPECT_EQ(GetClassLongPtrW(Window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
 }
@@ -511,7 +511,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
     std::wstring joined;
     for (std::size_t line = 0; line < layout.lines.size(); ++line) {
         EXPECT_LE(layout.line_widths[line], layout.format.right - layout.format.left)
-            << "line " << line << ": " << toolkit::win32::Utf8(layout.lines[line]);
+            << "line " << line << ": " << runtime::Utf8Text(layout.lines[line]);
         joined += layout.lines[line];
     }
     EXPECT_EQ(joined, layout.text);  // no character lost at a break
@@ -538,7 +538,7 @@ TEST_F(ShownForm, AShortMessagesBoxIsAsWideAsItsTitleNeeds)
     HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, caption);
-    const std::wstring wide_title = toolkit::win32::Utf16(title);
+    const std::wstring wide_title = runtime::WideText(title);
     SIZE extent{};
     GetTextExtentPoint32W(screen, wide_title.c_str(), static_cast<int>(wide_title.size()), &extent);
     SelectObject(screen, previous);
@@ -702,7 +702,7 @@ TEST_F(ShownForm, ALongFolderIsShortenedInItsMiddleAndTheSentenceKept)
     for (int i = 0; i < 40; ++i) folder += "\\папка" + std::to_string(i);
     folder += "\\end";
     label.SetTextShortening(kept, folder, 578);
-    const std::string shown = toolkit::win32::Utf8(WindowText(Handle("Label4")));
+    const std::string shown = runtime::Utf8Text(WindowText(Handle("Label4")));
     EXPECT_EQ(shown.rfind(kept + "C:\\", 0), 0u) << shown;
     EXPECT_NE(shown.find("…"), std::string::npos);
     EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
@@ -711,7 +711,7 @@ TEST_F(ShownForm, ALongFolderIsShortenedInItsMiddleAndTheSentenceKept)
     EXPECT_GT(place.right - place.left, form.Scaled(540));
 
     label.SetTextShortening(kept, "C:\\Tormik", 578);
-    EXPECT_EQ(toolkit::win32::Utf8(WindowText(Handle("Label4"))), kept + "C:\\Tormik");
+    EXPECT_EQ(runtime::Utf8Text(WindowText(Handle("Label4"))), kept + "C:\\Tormik");
 }
 
 TEST(CurrentFolder, ACyrillicFolderComesBackAsUtf8)
@@ -723,7 +723,7 @@ TEST(CurrentFolder, ACyrillicFolderComesBackAsUtf8)
     const std::string current = toolkit::CurrentFolder();
     std::filesystem::current_path(before);
     std::filesystem::remove(folder);
-    EXPECT_EQ(current, toolkit::win32::Utf8(folder.wstring()));
+    EXPECT_EQ(current, runtime::Utf8Text(folder.wstring()));
     EXPECT_NE(current.find("\\Прошивка тест"), std::string::npos);
 }
 
