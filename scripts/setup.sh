@@ -20,6 +20,7 @@ packages=(
   binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
   googletest                     # GoogleTest's sources, built for Windows
   wine wine64                    # the Windows tests
+  fonts-wine                     # Wine's own Tahoma and Marlett, for every Wine prefix
   util-linux                     # flock, for making Wine's prefix once
   xvfb xauth                     # the Windows window's pixels, under Xvfb
   scrot xdotool                  # the Windows screenshot: found and grabbed

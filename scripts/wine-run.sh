@@ -93,6 +93,16 @@ REG
     "$wine" wineboot </dev/null >/dev/null 2>&1 9>&-
   fi
 fi
+# The window is drawn in Tahoma and the frames' buttons in Marlett: Wine's
+# own, from fonts-wine, so that no font of the host stands in for them.
+fonts=$prefix/drive_c/windows/Fonts
+for font in tahoma.ttf tahomabd.ttf marlett.ttf; do
+  [ -e "$fonts/$font" ] && continue
+  [ -e "/usr/share/wine/fonts/$font" ] ||
+    { echo "wine-run: /usr/share/wine/fonts/$font is missing; install fonts-wine" >&2; exit 1; }
+  mkdir -p "$fonts"
+  cp "/usr/share/wine/fonts/$font" "$fonts/"
+done
 exec 9>&-
 if [ $driver = x11 ]; then
   # Wine's processes hold on to the X display, which ends with the caller

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdio>
 #include <string_view>
 
 namespace toolkit {
@@ -73,8 +74,18 @@ void Application::Deliver(HWND__* main_window, const void* message)
     DispatchMessageW(msg);
 }
 
+void Application::ShowStartFailure(std::string_view text)
+{
+    // Written first: the box may be what cannot be made.
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+    std::fflush(stderr);
+    ShowFailureText(text);
+}
+
 int Application::Run()
 {
+    if (!main_form_) return 1;
     main_form_->Show(StartupShowCommand());
     main_form_->FocusFirst();
     MSG message;

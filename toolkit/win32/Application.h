@@ -1,11 +1,13 @@
 #pragma once
 
+#include "toolkit/RunHandler.h"
 #include "toolkit/win32/Form.h"
 
 #include <exception>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -32,23 +34,31 @@ public:
     static void ShowException(const std::exception& failure);
 
     // Creates the main window, which the application owns, and assigns it
-    // to `form`.
+    // to `form`. A failure while it is made is shown in the error display
+    // (and on standard error, should no box be drawn); Run then ends at once.
     template <typename FormType>
     void CreateForm(FormType*& form)
     {
-        auto created = std::make_unique<FormType>();
-        form = created.get();
-        main_form_ = std::move(created);
+        RunHandler(
+            [&] {
+                auto created = std::make_unique<FormType>();
+                form = created.get();
+                main_form_ = std::move(created);
+            },
+            &ShowStartFailure);
     }
 
     // Shows the main form as the process was started (maximised, minimised
-    // or normal), runs the loop until the window is closed, returns 0.
+    // or normal), runs the loop until the window is closed, returns 0; 1
+    // where the main form could not be made.
     int Run();
 
     // Handles one message as the loop does: the dialog navigation first.
     static void Deliver(HWND__* main_window, const void* message);
 
 private:
+    static void ShowStartFailure(std::string_view text);
+
     std::unique_ptr<Form> main_form_;
 };
 

@@ -113,30 +113,48 @@ Control* FindNamed(const auto& controls, std::string_view name)
 
 }  // namespace
 
+void Form::FontDeleter::operator()(HFONT__* font) const
+{
+    DeleteObject(font);
+}
+
+Form::Window::~Window()
+{
+    if (!handle) return;
+    // Destroyed by its owner rather than closed by the user: the loop goes on.
+    SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
+    DestroyWindow(handle);
+}
+
 Form::Form(const FormLayout& layout)
 {
     RegisterWindowClass();
+    // At the design density the stored layout applies as it is; elsewhere
+    // the font follows the density and the layout the font's measured height.
     const int dpi = ScreenDpi();
-    const int pixel_height = dpi == DesignDpi ? layout.font_pixel_height
-                                              : MulDiv(layout.font_pixel_height, dpi, DesignDpi);
-    font_ = MakeFont(layout.font_family, pixel_height, false);
-    bold_font_ = MakeFont(layout.font_family, pixel_height, true);
-    measured_text_height_ = HeightOfZero(font_);
+    const bool design_density = dpi == DesignDpi;
+    const int pixel_height = design_density ? layout.font_pixel_height
+                                            : MulDiv(layout.font_pixel_height, dpi, DesignDpi);
+    font_.reset(MakeFont(layout.font_family, pixel_height, false));
+    bold_font_.reset(MakeFont(layout.font_family, pixel_height, true));
+    if (!design_density) measured_text_height_ = HeightOfZero(font_.get());
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
     RECT frame{0, 0, Scaled(layout.client_width), Scaled(layout.client_height)};
     AdjustWindowRectEx(&frame, style, FALSE, extended_style);
-    window_ = CreateWindowExW(extended_style, kWindowClass, runtime::WideText(layout.caption).c_str(),
-                              style, CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                              frame.bottom - frame.top, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
-    if (!window_) throw std::runtime_error("cannot create the main window");
+    window_.handle = CreateWindowExW(extended_style, kWindowClass,
+                                     runtime::WideText(layout.caption).c_str(), style, CW_USEDEFAULT,
+                                     CW_USEDEFAULT, frame.right - frame.left,
+                                     frame.bottom - frame.top, nullptr, nullptr,
+                                     GetModuleHandleW(nullptr), this);
+    if (!window_.handle) throw std::runtime_error("cannot create the main window");
 
     int id = kFirstControlId;
     for (const ControlLayout& control : layout.controls) AddControl(control, CreateControl(control, id++));
     AttachSpinners(layout);
     ArrangeTabOrder(layout);
+    PutLabelsBeforeTheirFields(layout);
 }
 
 Form::~Form()
@@ -146,11 +164,6 @@ Form::~Form()
     up_downs_.clear();
     buttons_.clear();
     labels_.clear();
-    // Destroyed by its owner rather than closed by the user: the loop goes on.
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-    DeleteObject(font_);
-    DeleteObject(bold_font_);
 }
 
 HWND__* Form::CreateControl(const ControlLayout& control, int id)
@@ -160,10 +173,11 @@ HWND__* Form::CreateControl(const ControlLayout& control, int id)
     HWND handle = CreateWindowExW(
         native.extended_style, native.window_class, runtime::WideText(control.text).c_str(),
         WS_CHILD | WS_VISIBLE | focus | native.style, Scaled(control.left), Scaled(control.top),
-        Scaled(control.width), Scaled(control.height), window_,
+        Scaled(control.width), Scaled(control.height), Handle(),
         reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     if (!handle) throw std::runtime_error("cannot create the window's controls");
-    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(control.bold ? bold_font_ : font_), FALSE);
+    SendMessageW(handle, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(control.bold ? bold_font_.get() : font_.get()), FALSE);
     return handle;
 }
 
@@ -182,7 +196,7 @@ void Form::AddControl(const ControlLayout& control, HWND__* handle)
         buttons_.push_back({control.name, std::make_unique<Button>(handle)});
         break;
     case ControlKind::Label:
-        labels_.push_back({control.name, std::make_unique<Label>(handle, *this)});
+        labels_.push_back({control.name, std::make_unique<Label>(handle)});
         break;
     }
 }
@@ -201,7 +215,7 @@ void Form::ArrangeTabOrder(const FormLayout& layout)
     std::vector<std::pair<int, HWND>> order;
     int id = kFirstControlId;
     for (const ControlLayout& control : layout.controls) {
-        if (control.tab_order >= 0) order.emplace_back(control.tab_order, GetDlgItem(window_, id));
+        if (control.tab_order >= 0) order.emplace_back(control.tab_order, GetDlgItem(Handle(), id));
         ++id;
     }
     std::stable_sort(order.begin(), order.end(),
@@ -212,6 +226,20 @@ void Form::ArrangeTabOrder(const FormLayout& layout)
         previous = handle;
     }
     if (!order.empty()) first_in_tab_order_ = focus_ = order.front().second;
+}
+
+void Form::PutLabelsBeforeTheirFields(const FormLayout& layout)
+{
+    // Screen readers name an edit control after the static text just before
+    // it among its siblings; labels take no focus, so this leaves Tab alone.
+    for (const ControlLayout& control : layout.controls) {
+        if (control.kind != ControlKind::Label || control.buddy.empty()) continue;
+        const NumericEdit* field = FindNumericEdit(control.buddy);
+        if (!field) continue;
+        HWND before = GetWindow(field->Handle(), GW_HWNDPREV);
+        SetWindowPos(FindLabel(control.name)->Handle(), before ? before : HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 NumericEdit* Form::FindNumericEdit(std::string_view name) const
@@ -249,8 +277,8 @@ void Form::FocusFirst()
 void Form::Show(int show_command)
 {
     for (const auto& named : up_downs_) named.control->WritePosition();
-    ShowWindow(window_, show_command);
-    UpdateWindow(window_);
+    ShowWindow(Handle(), show_command);
+    UpdateWindow(Handle());
 }
 
 NumericEdit* Form::EditOf(HWND__* handle) const
@@ -303,14 +331,18 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
         // The focus stays with the control that had it when another window
         // (a message box) was active.
         if (LOWORD(wparam) == WA_INACTIVE) {
-            if (HWND focus = GetFocus(); focus && IsChild(window_, focus)) focus_ = focus;
+            if (HWND focus = GetFocus(); focus && IsChild(Handle(), focus)) focus_ = focus;
         } else if (!HIWORD(wparam) && focus_) {
             SetFocus(focus_);
         }
         return 0;
     case WM_GETFONT:
         // The window's font, which its boxes take too.
-        return reinterpret_cast<std::intptr_t>(font_);
+        return reinterpret_cast<std::intptr_t>(font_.get());
+    case WM_SIZE:
+        if (wparam != SIZE_MINIMIZED)
+            for (const auto& named : labels_) named.control->FitToForm();
+        return 0;
     case WM_SETFOCUS:
         if (focus_) SetFocus(focus_);
         return 0;
@@ -318,7 +350,7 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
         PostQuitMessage(0);
         return 0;
     }
-    return DefWindowProcW(window_, message, wparam, lparam);
+    return DefWindowProcW(Handle(), message, wparam, lparam);
 }
 
 }  // namespace toolkit

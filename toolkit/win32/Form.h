@@ -17,10 +17,12 @@ struct HFONT__;
 namespace toolkit {
 
 // A main window of its own class on the system's controls, realised from a
-// stored layout: button-face background, the design font scaled by the
-// screen's density, and every stored place and size scaled by the measured
-// height of "0" / 13 where that differs. Controls keep their places when the
-// window is resized. No handler is bound yet, so creating it runs none.
+// stored layout: button-face background, the design font, and on a screen
+// of another density than 96 dpi the font scaled by the densities' ratio,
+// then every stored place and size by the measured height of "0" / 13 where
+// that differs. Controls keep their places when the window is resized. No
+// handler is bound yet, so creating it runs none. A failure while it is
+// made leaves nothing behind: fonts and windows go with the exception.
 class Form {
 public:
     static constexpr int DesignDpi = 96;
@@ -47,7 +49,7 @@ public:
     // system's show command (SW_SHOWNORMAL, SW_SHOWMAXIMIZED, ...).
     void Show(int show_command);
 
-    HWND__* Handle() const { return window_; }
+    HWND__* Handle() const { return window_.handle; }
 
     // The window procedure's body, run inside the application's dispatch.
     std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
@@ -63,13 +65,27 @@ private:
     void AddControl(const ControlLayout& control, HWND__* handle);
     void AttachSpinners(const FormLayout& layout);
     void ArrangeTabOrder(const FormLayout& layout);
+    void PutLabelsBeforeTheirFields(const FormLayout& layout);
     NumericEdit* EditOf(HWND__* handle) const;
     std::intptr_t Command(unsigned code, HWND__* control);
     std::intptr_t Notify(const void* header);
 
-    HWND__* window_ = nullptr;
-    HFONT__* font_ = nullptr;
-    HFONT__* bold_font_ = nullptr;
+    // A GDI font, deleted with its holder.
+    struct FontDeleter {
+        void operator()(HFONT__* font) const;
+    };
+    using Font = std::unique_ptr<HFONT__, FontDeleter>;
+
+    // Declared before everything that lives in the window, so that it is
+    // destroyed last and its controls' windows first.
+    struct Window {
+        HWND__* handle = nullptr;
+        ~Window();
+    };
+
+    Font font_;
+    Font bold_font_;
+    Window window_;
     int measured_text_height_ = DesignTextHeight;
     HWND__* first_in_tab_order_ = nullptr;
     HWND__* focus_ = nullptr;

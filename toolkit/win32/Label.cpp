@@ -1,6 +1,5 @@
 #include "toolkit/win32/Label.h"
 
-#include "toolkit/win32/Form.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -35,7 +34,7 @@ std::wstring MiddleShortened(const std::wstring& text, std::size_t kept_units)
 
 }  // namespace
 
-Label::Label(HWND__* handle, const Form& form) : handle_(handle), form_(form)
+Label::Label(HWND__* handle) : handle_(handle)
 {
     // The stored size is nominal: the text decides.
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
@@ -49,31 +48,48 @@ void Label::SetText(std::string_view text)
     Show(runtime::WideText(text));
 }
 
-void Label::SetTextShortening(std::string_view kept, std::string_view shortened,
-                              int design_width)
+void Label::SetTextShortening(std::string_view kept, std::string_view shortened)
 {
-    const std::wstring start = runtime::WideText(kept);
-    const std::wstring whole = runtime::WideText(shortened);
-    const int width = form_.Scaled(design_width);
-    if (TextWidth(start + whole) <= width) {
+    kept_ = runtime::WideText(kept);
+    shortened_ = runtime::WideText(shortened);
+    shortening_ = true;
+    FitToForm();
+}
+
+int Label::AvailableWidth() const
+{
+    RECT client{};
+    GetClientRect(GetParent(handle_), &client);
+    RECT place{};
+    GetWindowRect(handle_, &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(handle_), reinterpret_cast<POINT*>(&place), 2);
+    return client.right - 2 * place.left;
+}
+
+void Label::FitToForm()
+{
+    if (!shortening_) return;
+    const std::wstring whole = kept_ + shortened_;
+    const int width = AvailableWidth();
+    if (TextWidth(whole) <= width) {
         // The whole line is shown: a tooltip would only repeat it, and
         // making one costs a window of its own at start-up.
-        Show(start + whole);
-        if (tooltip_) SetTooltip(start + whole);
+        Show(whole);
+        if (tooltip_) SetTooltip(whole);
         return;
     }
-    SetTooltip(start + whole);
+    SetTooltip(whole);
     // The most units of the shortened part that still fit.
     std::size_t fitting = 0;
-    std::size_t too_many = whole.size();
+    std::size_t too_many = shortened_.size();
     while (too_many - fitting > 1) {
         const std::size_t middle = (fitting + too_many) / 2;
-        if (TextWidth(start + MiddleShortened(whole, middle)) <= width)
+        if (TextWidth(kept_ + MiddleShortened(shortened_, middle)) <= width)
             fitting = middle;
         else
             too_many = middle;
     }
-    Show(start + MiddleShortened(whole, fitting));
+    Show(kept_ + MiddleShortened(shortened_, fitting));
 }
 
 int Label::TextWidth(const std::wstring& text) const

@@ -7,13 +7,11 @@ struct HWND__;
 
 namespace toolkit {
 
-class Form;
-
 // The system's static text control, sized to its text, taking no focus.
 class Label {
 public:
     // Takes over a static control the form has created.
-    Label(HWND__* handle, const Form& form);
+    explicit Label(HWND__* handle);
     Label(const Label&) = delete;
     Label& operator=(const Label&) = delete;
 
@@ -21,10 +19,14 @@ public:
     void SetText(std::string_view text);
 
     // Shows `kept` followed by `shortened`, shortening only `shortened` in
-    // its middle (with "…") so that the whole line fits `design_width` (a
-    // stored width, scaled by the form); a shortened line has the full one
-    // as its tooltip.
-    void SetTextShortening(std::string_view kept, std::string_view shortened, int design_width);
+    // its middle (with "…") so that the whole line fits the width the form
+    // gives it: the form's client width less the label's left margin on
+    // both sides, fitted again whenever the form is resized. A shortened
+    // line has the full one as its tooltip.
+    void SetTextShortening(std::string_view kept, std::string_view shortened);
+
+    // Fits a shortened line to the form's width again (the form's resizing).
+    void FitToForm();
 
     HWND__* Handle() const { return handle_; }
 
@@ -33,8 +35,12 @@ private:
     void Show(const std::wstring& text);
     void SetTooltip(const std::wstring& text);
 
+    int AvailableWidth() const;
+
     HWND__* handle_;
-    const Form& form_;
+    std::wstring kept_;
+    std::wstring shortened_;
+    bool shortening_ = false;
     HWND__* tooltip_ = nullptr;
 };
 

@@ -31,12 +31,13 @@ UpDown::UpDown(HWND__* handle, int left, int top, int width, int height)
     : handle_(handle), left_(left), top_(top), width_(width), height_(height)
 {
     MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
-    SendMessageW(handle_, UDM_SETRANGE32, Min, Max);
+    // Our position is the truth and every step the control proposes is
+    // refused, so its own never leaves 0..100; one past each end keeps it
+    // off its range's ends, where some versions of the control stop
+    // proposing steps. Its accelerations only scale the proposed delta,
+    // which counts as one step either way, so the repeat rate stays its own.
+    SendMessageW(handle_, UDM_SETRANGE32, Min - 1, Max + 1);
     SendMessageW(handle_, UDM_SETPOS32, 0, position_.value());
-    // One step at a time however long an arrow is held (the control's own
-    // default speeds up to 5 and 20).
-    UDACCEL single_steps{0, 1};
-    SendMessageW(handle_, UDM_SETACCEL, 1, reinterpret_cast<LPARAM>(&single_steps));
 }
 
 void UpDown::Associate(NumericEdit* field)

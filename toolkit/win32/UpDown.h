@@ -9,7 +9,8 @@ namespace toolkit {
 class NumericEdit;
 
 // The system's up-down control attached to a numeric field: aligned to its
-// right edge, range 0 to 100, step 1 (also while an arrow is held down), no
+// right edge, range 0 to 100, step 1 (also while an arrow is held down, at
+// the control's own repeat rate), no
 // wrap-around, no thousands separators, the field's Up and Down keys step
 // it. It never takes the keyboard focus. The control proposes each step;
 // this layer picks up the number typed into the field and writes the field.

@@ -185,8 +185,10 @@ TEST(Window, InformationLineShortensALongFolderInTheMiddle)
     EXPECT_EQ(shown.rfind(kInformationSentence + "C:\\", 0), 0u) << shown;
     EXPECT_NE(shown.find("…"), std::string::npos);
     EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
+    // The client width less the line's left margin on both sides.
     const RECT place = PlaceInParent(window->Label4->Handle());
-    EXPECT_LE(place.right - place.left, window->Scaled(578));
+    EXPECT_LE(place.right - place.left, 638 - 2 * 28);
+    EXPECT_GT(place.right - place.left, 560);
 }
 
 // --- the field rule ---------------------------------------------------------

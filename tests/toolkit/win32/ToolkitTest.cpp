@@ -2,6 +2,7 @@
 // system's real controls (run under Wine here).
 #include "app/U_TormikLayout.h"
 #include "support/win32/NativeUi.h"
+#include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
@@ -18,16 +19,18 @@ namespace {
 
 const char* const kFields[] = {"E_min", "E_med", "E_max"};
 
-// What the window measures at the densities the tests run at: the font
-// scaled by the density, then "0" measured (Wine's Tahoma), every stored
-// geometry scaled by that height / 13.
+// What the window measures at the densities the tests run at, in Wine's
+// own Tahoma: at 96 dpi the stored layout as it is; at 144 the font of 17
+// pixels, whose "0" is 21 high, and every stored geometry times 21 / 13.
+// The client width asked for there, 1031, is held to 1028 by the null
+// driver's screen of 1024 pixels.
 struct Density {
     int dpi;
     int font_pixels;
     int text_height;
     SIZE client;
 };
-constexpr Density kDensities[] = {{96, 11, 13, {638, 322}}, {144, 17, 20, {982, 495}}};
+constexpr Density kDensities[] = {{96, 11, 13, {638, 322}}, {144, 17, 21, {1028, 520}}};
 
 int ScreenDpi()
 {
@@ -150,18 +153,68 @@ INSTANTIATE_TEST_SUITE_P(
 // Pinned for a 144 dpi screen (ctest runs these in a prefix set to it).
 INSTANTIATE_TEST_SUITE_P(
     At144Dpi, ControlPlacement,
-    ::testing::Values(Placement{144, "E_min", L"Edit", {148, 123, 211, 155}, false},
-                      Placement{144, "E_med", L"Edit", {434, 123, 497, 155}, false},
-                      Placement{144, "E_max", L"Edit", {714, 123, 777, 155}, false},
-                      Placement{144, "UpDown1", UPDOWN_CLASSW, {211, 123, 236, 155}, false},
-                      Placement{144, "UpDown2", UPDOWN_CLASSW, {497, 123, 522, 155}, false},
-                      Placement{144, "UpDown3", UPDOWN_CLASSW, {777, 123, 802, 155}, false},
-                      Placement{144, "B_generate", L"Button", {105, 209, 867, 297}, false},
-                      Placement{144, "Label1", L"Static", {105, 94, 0, 0}, false},
-                      Placement{144, "Label2", L"Static", {400, 94, 0, 0}, false},
-                      Placement{144, "Label3", L"Static", {658, 94, 0, 0}, false},
-                      Placement{144, "Label4", L"Static", {43, 377, 0, 0}, true}),
+    ::testing::Values(Placement{144, "E_min", L"Edit", {155, 129, 221, 163}, false},
+                      Placement{144, "E_med", L"Edit", {456, 129, 522, 163}, false},
+                      Placement{144, "E_max", L"Edit", {750, 129, 816, 163}, false},
+                      Placement{144, "UpDown1", UPDOWN_CLASSW, {221, 129, 247, 163}, false},
+                      Placement{144, "UpDown2", UPDOWN_CLASSW, {522, 129, 548, 163}, false},
+                      Placement{144, "UpDown3", UPDOWN_CLASSW, {816, 129, 842, 163}, false},
+                      Placement{144, "B_generate", L"Button", {110, 220, 910, 312}, false},
+                      Placement{144, "Label1", L"Static", {110, 99, 0, 0}, false},
+                      Placement{144, "Label2", L"Static", {420, 99, 0, 0}, false},
+                      Placement{144, "Label3", L"Static", {691, 99, 0, 0}, false},
+                      Placement{144, "Label4", L"Static", {45, 396, 0, 0}, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The face the system realised for the window's font, not the one asked
+// for: where the prefix lacks Tahoma, Wine quietly draws another sans.
+TEST_F(ShownForm, TheWindowIsDrawnInTahomaWhoseZeroHasTheDesignHeight)
+{
+    const Density* density = ScreenDensity();
+    ASSERT_TRUE(density) << ScreenDpi() << " dpi";
+    for (const char* name : {"E_min", "Label4", "B_generate"}) {
+        const HWND control = Handle(name);
+        HDC dc = GetDC(control);
+        const HGDIOBJ previous =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        wchar_t face[LF_FACESIZE]{};
+        GetTextFaceW(dc, LF_FACESIZE, face);
+        SIZE zero{};
+        GetTextExtentPoint32W(dc, L"0", 1, &zero);
+        SelectObject(dc, previous);
+        ReleaseDC(control, dc);
+        EXPECT_STREQ(face, L"Tahoma") << name;
+        EXPECT_EQ(zero.cy, density->text_height) << name;
+    }
+}
+
+TEST_F(ShownForm, EachFieldFollowsItsLabelAmongTheWindowsChildren)
+{
+    // Screen readers name an edit control after the static text before it.
+    const std::pair<const char*, const char*> named[] = {
+        {"Label1", "E_min"}, {"Label2", "E_med"}, {"Label3", "E_max"}};
+    for (const auto& [label, field] : named)
+        EXPECT_EQ(GetWindow(Handle(field), GW_HWNDPREV), Handle(label)) << field;
+}
+
+// A font whose "0" is not 13 pixels high: at 96 dpi the stored layout
+// applies as it is; only another density measures the font.
+TEST(DesignDensity, TheStoredLayoutAppliesWhateverZeroMeasures)
+{
+    if (ScreenDpi() != 96) GTEST_SKIP() << "the screen has " << ScreenDpi() << " dpi";
+    toolkit::FormLayout large = TormikLayout;
+    large.font_pixel_height = 20;
+    toolkit::Form form{large};
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, 638);
+    EXPECT_EQ(client.bottom, 322);
+    const RECT button = PlaceInParent(form.FindButton("B_generate")->Handle());
+    EXPECT_EQ(button.left, 68);
+    EXPECT_EQ(button.top, 136);
+    EXPECT_EQ(button.right, 563);
+    EXPECT_EQ(button.bottom, 193);
+}
 
 TEST_F(ShownForm, FieldsTakeDigitsFromTheKeyboardWithoutALengthLimit)
 {
@@ -325,12 +378,54 @@ TEST_F(ShownForm, UpAndDownKeysInTheFieldStep)
     EXPECT_EQ(texts["E_min"], (std::vector<std::string>{"1", "2", "1"}));
 }
 
-TEST_F(ShownForm, AHeldArrowRepeatsOneStepAtATime)
+// How far a plain up-down control, with the system's own repeat rate and
+// accelerations, moves while its up arrow is held.
+int PlainSpinnerStepsWhileHeld(int held_milliseconds)
+{
+    // A parent of a system class, which lets every step happen.
+    HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 200, 100,
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND plain = CreateWindowExW(0, UPDOWN_CLASSW, nullptr, WS_CHILD | WS_VISIBLE, 10, 10, 16, 21,
+                                 parent, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(plain, UDM_SETRANGE32, 0, 1000000);
+    SendMessageW(plain, UDM_SETPOS32, 0, 0);
+    // The system's accelerations step by 1 for the first two seconds.
+    ClickArrow(parent, plain, +1, held_milliseconds);
+    const int steps = static_cast<int>(SendMessageW(plain, UDM_GETPOS32, 0, 0));
+    DestroyWindow(parent);
+    return steps;
+}
+
+TEST_F(ShownForm, AHeldArrowRepeatsOneStepAtATimeAtTheSystemsRate)
 {
     PressArrow("UpDown1", +1, 1500);
     const auto& seen = texts["E_min"];
     ASSERT_GE(seen.size(), 3u);
     for (std::size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], std::to_string(i + 1));
+    // A step every few milliseconds would reach 100 before a value can be
+    // chosen; the system's control repeats about every 50.
+    const int plain = PlainSpinnerStepsWhileHeld(1500);
+    EXPECT_LE(static_cast<int>(seen.size()), plain * 3 / 2 + 2) << plain << " plain steps";
+}
+
+TEST_F(ShownForm, TheControlsOwnRangeHasEndsItsPositionNeverReaches)
+{
+    for (const char* spinner : {"UpDown1", "UpDown2", "UpDown3"}) {
+        int low = 0, high = 0;
+        SendMessageW(Handle(spinner), UDM_GETRANGE32, reinterpret_cast<WPARAM>(&low),
+                     reinterpret_cast<LPARAM>(&high));
+        EXPECT_LT(low, 0) << spinner;
+        EXPECT_GT(high, 100) << spinner;
+    }
+    Field("E_max").SetText("100");
+    PressArrow("UpDown3", +1);
+    EXPECT_EQ(Field("E_max").Text(), "100");
+    Field("E_max").SetText("7");  // picked up, though the control was at 100
+    PressArrow("UpDown3", +1);
+    EXPECT_EQ(Field("E_max").Text(), "8");
+    Field("E_max").SetText("0");
+    PressArrow("UpDown3", -1);
+    EXPECT_EQ(Field("E_max").Text(), "0");
 }
 
 TEST(SpinnerOnScreen, AppearingWritesThePositionAsAChangeEvenWhereTheTextStays)
@@ -694,24 +789,126 @@ TEST_F(ShownForm, AFieldIsPaintedInItsColour)
 
 // --- labels and the folder --------------------------------------------------------------
 
-TEST_F(ShownForm, ALongFolderIsShortenedInItsMiddleAndTheSentenceKept)
+// The line's width: the client width less the label's left margin on both
+// sides, followed as the window is resized.
+int LineWidth(HWND window, HWND label)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return client.right - 2 * PlaceInParent(label).left;
+}
+
+void ResizeClient(HWND window, int width, int height)
+{
+    RECT frame{0, 0, width, height};
+    AdjustWindowRectEx(&frame, GetWindowLongW(window, GWL_STYLE), FALSE,
+                       GetWindowLongW(window, GWL_EXSTYLE));
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::wstring Tooltip(HWND window, HWND label)
+{
+    // The tooltip control is the window's owned popup of its class.
+    HWND tooltip = nullptr;
+    while ((tooltip = FindWindowExW(nullptr, tooltip, TOOLTIPS_CLASSW, nullptr)))
+        if (GetWindow(tooltip, GW_OWNER) == window) break;
+    if (!tooltip) return {};
+    std::wstring text(4096, L'\0');
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof tool;
+    tool.hwnd = window;
+    tool.uId = reinterpret_cast<UINT_PTR>(label);
+    tool.lpszText = text.data();
+    SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
+    text.resize(wcslen(text.c_str()));
+    return text;
+}
+
+int TextWidthIn(HWND control, const std::wstring& text)
+{
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
+TEST_F(ShownForm, ALongFolderIsShortenedToTheWindowsWidthAndTheSentenceKept)
 {
     toolkit::Label& label = *form.FindLabel("Label4");
+    const HWND line = Handle("Label4");
     const std::string kept = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
-    std::string folder = "C:\\start";
-    for (int i = 0; i < 40; ++i) folder += "\\папка" + std::to_string(i);
+    // A folder whose whole line just fits the stored window: narrower
+    // windows shorten it, the stored width shows it whole again.
+    RECT client{};
+    GetClientRect(Window(), &client);
+    const int margins = 2 * PlaceInParent(line).left;
+    std::string folder = "C:\\start\\";
+    while (TextWidthIn(line, runtime::WideText(kept + folder + "ж\\end")) <= client.right - margins)
+        folder += "ж";
     folder += "\\end";
-    label.SetTextShortening(kept, folder, 578);
-    const std::string shown = runtime::Utf8Text(WindowText(Handle("Label4")));
-    EXPECT_EQ(shown.rfind(kept + "C:\\", 0), 0u) << shown;
-    EXPECT_NE(shown.find("…"), std::string::npos);
-    EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
-    const RECT place = PlaceInParent(Handle("Label4"));
-    EXPECT_LE(place.right - place.left, form.Scaled(578));
-    EXPECT_GT(place.right - place.left, form.Scaled(540));
+    const std::wstring whole = runtime::WideText(kept + folder);
+    label.SetTextShortening(kept, folder);
 
-    label.SetTextShortening(kept, "C:\\Tormik", 578);
-    EXPECT_EQ(runtime::Utf8Text(WindowText(Handle("Label4"))), kept + "C:\\Tormik");
+    std::size_t shown_before = std::string::npos;
+    // The sentence alone takes most of the line: a few per cent narrower
+    // leaves room for some of the folder.
+    const int widths[] = {static_cast<int>(client.right), static_cast<int>(client.right * 31 / 32),
+                          static_cast<int>(client.right * 30 / 32), static_cast<int>(client.right)};
+    for (const int width : widths) {
+        ResizeClient(Window(), width, client.bottom);
+        Pump(Window());
+        const std::string shown = runtime::Utf8Text(WindowText(line));
+        const RECT place = PlaceInParent(line);
+        EXPECT_LE(place.right - place.left, LineWidth(Window(), line)) << width;
+        EXPECT_EQ(shown.rfind(kept + "C:\\", 0), 0u) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
+        if (width == client.right) {
+            EXPECT_EQ(WindowText(line), whole);  // room for the whole line
+        } else {
+            EXPECT_NE(shown.find("…"), std::string::npos) << width;
+            EXPECT_GT(place.right - place.left, LineWidth(Window(), line) * 9 / 10) << width;
+            EXPECT_LT(shown.size(), shown_before) << width;  // narrower, shorter
+            shown_before = shown.size();
+        }
+        // Made with the first shortening; a line shown whole needs none.
+        if (shown_before != std::string::npos) EXPECT_EQ(Tooltip(Window(), line), whole) << width;
+    }
+
+    label.SetTextShortening(kept, "C:\\Tormik");
+    EXPECT_EQ(runtime::Utf8Text(WindowText(line)), kept + "C:\\Tormik");
+}
+
+// --- start-up ------------------------------------------------------------------
+
+// A main window that fails once its own window and controls exist.
+struct UnmakeableForm : toolkit::Form {
+    UnmakeableForm() : toolkit::Form(TormikLayout)
+    {
+        throw std::runtime_error("cannot create the window's controls");
+    }
+};
+
+TEST(StartFailure, AMainWindowThatCannotBeMadeIsReportedAndTheProgramEndsWithOne)
+{
+    int argc = 0;
+    toolkit::Application application(argc, nullptr);
+    UnmakeableForm* form = nullptr;
+    const auto boxes = AnswerBoxes([&] { application.CreateForm(form); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, toolkit::Application::Title());
+    EXPECT_EQ(boxes[0].text, "cannot create the window's controls.");
+    EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
+    EXPECT_FALSE(form);
+    // Nothing of the window is left, and no quit was asked for by its going.
+    EXPECT_FALSE(FindWindowW(L"TormikForm", nullptr));
+    MSG quit;
+    EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
+    EXPECT_EQ(application.Run(), 1);
 }
 
 TEST(CurrentFolder, ACyrillicFolderComesBackAsUtf8)
