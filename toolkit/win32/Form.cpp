@@ -291,7 +291,10 @@ NumericEdit* Form::EditOf(HWND__* handle) const
 std::intptr_t Form::Command(unsigned code, HWND__* control)
 {
     if (code == EN_CHANGE) {
-        if (NumericEdit* field = EditOf(control)) field->TextChanged();
+        if (NumericEdit* field = EditOf(control)) {
+            field->TextChanged();
+            for (const auto& named : up_downs_) named.control->FieldChanged(field);
+        }
     } else if (code == BN_CLICKED) {
         for (const auto& named : buttons_)
             if (named.control->Handle() == control) named.control->Clicked();

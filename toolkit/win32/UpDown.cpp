@@ -1,10 +1,12 @@
 #include "toolkit/win32/UpDown.h"
 
 #include "toolkit/win32/NumericEdit.h"
+#include "runtime/StrToInt.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
 
 namespace toolkit {
@@ -59,6 +61,13 @@ void UpDown::Associate(NumericEdit* field)
 void UpDown::Step(int steps)
 {
     if (position_.Step(field_ ? field_->Text() : std::string(), steps)) WritePosition();
+}
+
+void UpDown::FieldChanged(const NumericEdit* field)
+{
+    if (!field_ || field != field_) return;
+    if (const auto typed = runtime::TryStrToInt(field_->Text()))
+        SendMessageW(handle_, UDM_SETPOS32, 0, std::clamp(*typed, Min, Max));
 }
 
 void UpDown::WritePosition()

@@ -37,6 +37,11 @@ public:
     // where the text stays. Done once when the window first appears.
     void WritePosition();
 
+    // The text of `field` changed: where it is the attached field and holds
+    // a number, the control shows that number as its value (which the
+    // system's accessibility reports), leaving the position to the next step.
+    void FieldChanged(const NumericEdit* field);
+
     HWND__* Handle() const { return handle_; }
 
 private:

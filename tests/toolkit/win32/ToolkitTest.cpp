@@ -421,8 +421,12 @@ TEST_F(ShownForm, TheControlsOwnRangeHasEndsItsPositionNeverReaches)
     PressArrow("UpDown3", +1);
     EXPECT_EQ(Field("E_max").Text(), "100");
     Field("E_max").SetText("7");  // picked up, though the control was at 100
+    // The control's own value, which the system's accessibility reports,
+    // follows the field.
+    EXPECT_EQ(SendMessageW(Handle("UpDown3"), UDM_GETPOS32, 0, 0), 7);
     PressArrow("UpDown3", +1);
     EXPECT_EQ(Field("E_max").Text(), "8");
+    EXPECT_EQ(SendMessageW(Handle("UpDown3"), UDM_GETPOS32, 0, 0), 8);
     Field("E_max").SetText("0");
     PressArrow("UpDown3", -1);
     EXPECT_EQ(Field("E_max").Text(), "0");
