@@ -47,6 +47,19 @@ const Density* ScreenDensity()
     return nullptr;
 }
 
+// The width of `text` in a control's font.
+int TextWidthIn(HWND control, const std::wstring& text)
+{
+    HDC dc = GetDC(control);
+    const HGDIOBJ previous =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return extent.cx;
+}
+
 // The window's layout realised and shown (the form attaches the spinners to
 // their fields), every change event counted per field.
 class ShownForm : public ::testing::Test {
@@ -465,6 +478,20 @@ TEST_F(ShownForm, TheButtonClicksByMouseSpaceAndEnter)
     EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(ShownForm, EnterHeldDownOnTheButtonClicksOnce)
+{
+    int clicks = 0;
+    form.FindButton("B_generate")->OnClick = [&] { ++clicks; };
+    SetFocus(Handle("B_generate"));
+    const LPARAM first = 1 | (static_cast<LPARAM>(MapVirtualKeyW(VK_RETURN, MAPVK_VK_TO_VSC)) << 16);
+    const LPARAM repeated = first | (1LL << 30);  // the key was already down
+    PostMessageW(Handle("B_generate"), WM_KEYDOWN, VK_RETURN, first);
+    for (int i = 0; i < 5; ++i) PostMessageW(Handle("B_generate"), WM_KEYDOWN, VK_RETURN, repeated);
+    PostMessageW(Handle("B_generate"), WM_KEYUP, VK_RETURN, repeated | (1LL << 31));
+    Pump(Window());
+    EXPECT_EQ(clicks, 1);
+}
+
 // --- boxes and the dispatch ----------------------------------------------------------
 
 TEST_F(ShownForm, TheMessageBoxHasNoIconAndOneButton)
@@ -484,7 +511,7 @@ TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
         toolkit::Application::Dispatch([] { throw std::runtime_error("'5 ' is not a valid integer value"); });
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, toolkit::Application::Title());
+    EXPECT_EQ(boxes[0].title, "win32_toolkit_tests");  // the executable's name, by the title rule
     // The quoted text isolated from the sentence, the full stop added.
     EXPECT_EQ(boxes[0].text, "'\u2068" "5 " "\u2069' is not a valid integer value.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
@@ -782,12 +809,21 @@ TEST_F(ShownForm, AFieldIsPaintedInItsColour)
     Pump(Window(), 100);
     RECT area{};
     GetClientRect(Handle("E_med"), &area);
-    EXPECT_EQ(ScreenPixel(Handle("E_med"), {area.right - 2, 1}), RGB(255, 0, 0));
+    // Beside the text, and inside the glyph cell of its "0", in the hollow
+    // of the digit, where only the text's own background is drawn.
+    const POINT beside{area.right - 2, 1};
+    const LRESULT origin = SendMessageW(Handle("E_med"), EM_POSFROMCHAR, 0, 0);
+    const POINT in_glyph{static_cast<short>(LOWORD(origin)) + TextWidthIn(Handle("E_med"), L"0") / 2,
+                         static_cast<short>(HIWORD(origin)) + ScreenDensity()->text_height / 2};
+    for (const POINT at : {beside, in_glyph})
+        EXPECT_EQ(ScreenPixel(Handle("E_med"), at), RGB(255, 0, 0)) << at.x << "," << at.y;
     const toolkit::Rgb window = Field("E_med").WindowColor();
     Field("E_med").SetColor(window);
     UpdateWindow(Window());
     Pump(Window(), 100);
-    EXPECT_EQ(ScreenPixel(Handle("E_med"), {area.right - 2, 1}), RGB(window.red, window.green, window.blue));
+    for (const POINT at : {beside, in_glyph})
+        EXPECT_EQ(ScreenPixel(Handle("E_med"), at), RGB(window.red, window.green, window.blue))
+            << at.x << "," << at.y;
     EXPECT_EQ(ScreenPixel(Window(), {5, 5}), GetSysColor(COLOR_BTNFACE));
 }
 
@@ -827,18 +863,6 @@ std::wstring Tooltip(HWND window, HWND label)
     SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
     text.resize(wcslen(text.c_str()));
     return text;
-}
-
-int TextWidthIn(HWND control, const std::wstring& text)
-{
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
-    return extent.cx;
 }
 
 TEST_F(ShownForm, ALongFolderIsShortenedToTheWindowsWidthAndTheSentenceKept)
@@ -904,7 +928,7 @@ TEST(StartFailure, AMainWindowThatCannotBeMadeIsReportedAndTheProgramEndsWithOne
     UnmakeableForm* form = nullptr;
     const auto boxes = AnswerBoxes([&] { application.CreateForm(form); });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].title, toolkit::Application::Title());
+    EXPECT_EQ(boxes[0].title, "win32_toolkit_tests");  // the executable's name, by the title rule
     EXPECT_EQ(boxes[0].text, "cannot create the window's controls.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
     EXPECT_FALSE(form);
