@@ -458,14 +458,16 @@ TEST(Cli, HelpFitsAnEightyColumnConsole)
     const auto help = RunCli({"--help"});
     ASSERT_EQ(help.exit_code, 0);
     std::istringstream lines(help.out);
-    for (std::string line; std::getline(lines, line);) {
+    std::string before;
+    for (std::string line; std::getline(lines, line); before = line) {
         std::size_t columns = 0;
         for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
         EXPECT_LE(columns, 79u) << line;
         std::istringstream words(line);
         std::vector<std::string> split{std::istream_iterator<std::string>(words), {}};
+        // A heading ("Options:") follows an empty line.
         if (split.size() == 1) {
-            EXPECT_TRUE(line.ends_with(':')) << "alone on its line: " << line;
+            EXPECT_TRUE(before.empty() && line.ends_with(':')) << "alone on its line: " << line;
         }
     }
 }
