@@ -26,6 +26,11 @@ std::vector<std::string> Arguments(int argc, char** argv);
 // a missing disk on Windows) fail the operation, reported like any other.
 void ReportSystemFaultsAsErrors();
 
+// Whether `argument` asks for the help in the system's own way: "/?" on
+// Windows, where it can be neither a percentage nor a file's name; nothing
+// on POSIX, where "/?" is a path like any other.
+bool AsksForHelp(std::string_view argument);
+
 bool StandardOutputIsTerminal();
 
 // Writes every byte to standard output, unbuffered and untranslated (a line

@@ -2,6 +2,7 @@
 // from three brightness percentages, as the window's save button does.
 // tormik-eeprom --read FILE: says what an image read back from a chip holds.
 #include "cli/Console.h"
+#include "cli/HelpFormatter.h"
 #include "cli/InOrderFileSystem.h"
 #include "cli/ReadReport.h"
 #include "cli/TerminalText.h"
@@ -9,6 +10,7 @@
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/ConvertError.h"
 #include "runtime/InOutError.h"
+#include "runtime/ShortenedText.h"
 #include "runtime/StrToInt.h"
 #include "runtime/SystemErrorText.h"
 
@@ -49,10 +51,12 @@ struct Options {
     bool any_level() const { return min.given() || med.given() || max.given(); }
 };
 
-// Every message names the program and shows its arguments escaped.
+// Every message names the program and shows its arguments escaped; a long
+// one is shortened in its middle as the window's error box shortens it.
 void Complain(const std::string& message)
 {
-    cli::WriteToStandardError("tormik-eeprom: " + cli::TerminalText(message) + "\n");
+    cli::WriteToStandardError("tormik-eeprom: " + cli::TerminalText(runtime::Shortened(message)) +
+                              "\n");
 }
 
 // The failure's text, with the system's explanation where the text is only
@@ -115,26 +119,85 @@ std::string Unexpected(const CLI::App& app)
     return "unexpected argument '" + first + "'";
 }
 
+// The option CLI11 names at the start of its message `text` after `before`
+// ("--output: 1 required FILE missing"), or none.
+const CLI::Option* NamedOption(const CLI::App& app, const std::string& text,
+                               const std::string& before, const std::string& after)
+{
+    for (const CLI::Option* option : app.get_options()) {
+        if (text.starts_with(before + option->get_name() + after)) return option;
+    }
+    return nullptr;
+}
+
+// An option given more than once, or one whose value is missing.
+std::string Mismatch(const CLI::App& app, const CLI::ArgumentMismatch& error)
+{
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_expected_max() != 0 && option->count() > 1)
+            return option->get_name() + " is given more than once";
+    }
+    if (const CLI::Option* option = NamedOption(app, error.what(), "", ":"))
+        return option->get_name() + " needs a " + option->get_type_name();
+    return error.what();
+}
+
+// Two options given together where either excludes the other.
+std::string Exclusion(const CLI::App& app, const CLI::ExcludesError& error)
+{
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->count() == 0) continue;
+        for (const CLI::Option* excluded : option->get_excludes()) {
+            if (excluded->count() > 0)
+                return option->get_name() + " and " + excluded->get_name() +
+                       " cannot be used together";
+        }
+    }
+    return error.what();
+}
+
+// A flag given a value it cannot take ("--print=abc").
+std::string FlagValue(const CLI::App& app, const CLI::ConversionError& error)
+{
+    const std::string text = error.what();
+    const std::string before = "Could not convert: ";
+    const CLI::Option* option = NamedOption(app, text, before, " = ");
+    if (option == nullptr || option->get_expected_max() != 0) return text;
+    const std::string value = text.substr(before.size() + option->get_name().size() + 3);
+    return option->get_name() + " takes no value ('" + value + "' given)";
+}
+
 // Parses the arguments into `options`; an outcome where the run ends here.
+// CLI11's messages are said in the program's own words.
 std::optional<int> Parse(CLI::App& app, int argc, char** argv)
 {
     const std::vector<std::string> arguments = cli::Arguments(argc, argv);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (cli::AsksForHelp(arguments[i])) return PrintText(app.help());
+    }
     std::vector<const char*> pointers;
     for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
+    std::string complaint;
     try {
         app.parse(static_cast<int>(pointers.size()), pointers.data());
+        return std::nullopt;
     } catch (const CLI::CallForHelp&) {
         return PrintText(app.help());
     } catch (const CLI::CallForVersion& version) {
         return PrintText(std::string(version.what()) + "\n");
     } catch (const CLI::ExtrasError&) {
-        Complain(Unexpected(app) + "; see tormik-eeprom --help");
-        return kBadUsage;
+        complaint = Unexpected(app);
+    } catch (const CLI::ArgumentMismatch& error) {
+        complaint = Mismatch(app, error);
+    } catch (const CLI::ExcludesError& error) {
+        complaint = Exclusion(app, error);
+    } catch (const CLI::ConversionError& error) {
+        complaint = FlagValue(app, error);
     } catch (const CLI::ParseError& error) {
-        Complain(std::string(error.what()) + "; see tormik-eeprom --help");
-        return kBadUsage;
+        complaint = error.what();
     }
-    return std::nullopt;
+    Complain(complaint + "; see tormik-eeprom --help");
+    return kBadUsage;
 }
 
 int Read(const std::string& path)
@@ -199,10 +262,10 @@ int Write(const Options& options)
 }
 
 const char* const kExitCodes =
-    "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not\n"
-    "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is\n"
-    "written); 3 the input of --read is not such an image; 4 standard output failed for\n"
-    "--print (the file was written), --help or --version.\n";
+    "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not "
+    "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is "
+    "written); 3 the input of --read is not such an image; 4 standard output failed for "
+    "--print (the file was written), --help or --version.";
 
 }  // namespace
 
@@ -214,9 +277,11 @@ int main(int argc, char** argv)
     CLI::App app{"Writes the nine-byte EEPROM image of a PWM brightness regulator from three "
                  "brightness levels in percent (0 to 100): 7F 7F 7F MIN MED MAX 7F 7F 7F. "
                  "With --read, says what such an image holds instead, for instance one read "
-                 "from the chip: avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom "
-                 "--read -",
+                 "from the chip:\n"
+                 "  avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -",
                  "tormik-eeprom"};
+    app.formatter(std::make_shared<cli::HelpFormatter>());
+    app.set_help_flag("-h,--help", "print this help and exit");
     app.footer(kExitCodes);
     // The same options on every system: "/x" is a path or a value, never an
     // option.
@@ -241,7 +306,8 @@ int main(int argc, char** argv)
         ->excludes(output)
         ->excludes(print)
         ->excludes(force);
-    app.set_version_flag("--version", std::string("tormik-eeprom ") + TORMIK_VERSION);
+    app.set_version_flag("--version", std::string("tormik-eeprom ") + TORMIK_VERSION,
+                         "print the program's version and exit");
 
     if (const auto outcome = Parse(app, argc, argv)) return *outcome;
     if (read->count() == 0) return Write(options);

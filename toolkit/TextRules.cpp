@@ -1,28 +1,13 @@
 #include "toolkit/TextRules.h"
 
+#include "runtime/ShortenedText.h"
+
 #include <vector>
 
 namespace toolkit {
 namespace {
 
-// Where each character of a UTF-8 text starts; a byte that starts no valid
-// sequence counts as a character of its own, so nothing is ever lost.
-std::vector<std::size_t> CharacterStarts(std::string_view text)
-{
-    std::vector<std::size_t> starts;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        starts.push_back(i);
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::size_t next = i + 1;
-        while (next < text.size() && next < i + length &&
-               (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        i = next == i + length ? next : i + 1;
-    }
-    return starts;
-}
+using runtime::CharacterStarts;
 
 char32_t Decode(std::string_view character)
 {
@@ -67,7 +52,6 @@ char32_t ToLower(char32_t c)
     return c;
 }
 
-constexpr std::string_view kEllipsis = "\u2026";
 constexpr std::string_view kFirstStrongIsolate = "\u2068";
 constexpr std::string_view kPopDirectionalIsolate = "\u2069";
 
@@ -109,18 +93,6 @@ std::string WithFullStop(std::string_view message)
     if (starts.empty() || Decode(message.substr(starts.back())) <= U'.')
         return std::string(message);
     return std::string(message) + '.';
-}
-
-std::string Shortened(std::string_view message)
-{
-    const std::vector<std::size_t> starts = CharacterStarts(message);
-    if (starts.size() <= MaxShownLength) return std::string(message);
-    const std::size_t head_end = starts[MaxShownLength / 2];
-    const std::size_t tail_start = starts[starts.size() - MaxShownLength / 2];
-    std::string shown(message.substr(0, head_end));
-    shown += kEllipsis;
-    shown += message.substr(tail_start);
-    return shown;
 }
 
 std::string WithQuoteIsolated(std::string_view message)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "runtime/ShortenedText.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,10 +17,9 @@ std::string TitleFromFileName(std::string_view file_name);
 // above that of the full stop.
 std::string WithFullStop(std::string_view message);
 
-// Past MaxShownLength characters (code points) the middle of a message gives
-// way to one "…", its start and end kept.
-inline constexpr std::size_t MaxShownLength = 400;
-std::string Shortened(std::string_view message);
+// The shortening rule, shared with the command line.
+using runtime::MaxShownLength;
+using runtime::Shortened;
 
 // The text between the message's first and last apostrophe wrapped in
 // Unicode isolates, so that direction controls pasted into it cannot reorder

@@ -69,6 +69,8 @@ void ReportSystemFaultsAsErrors()
     std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead
 }
 
+bool AsksForHelp(std::string_view) { return false; }
+
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes)

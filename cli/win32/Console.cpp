@@ -124,6 +124,8 @@ void ReportSystemFaultsAsErrors()
     ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 
+bool AsksForHelp(std::string_view argument) { return argument == "/?"; }
+
 bool StandardOutputIsTerminal() { return IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE)); }
 
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes)

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <sstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +69,66 @@ Bytes Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
 
 std::string AsText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
+std::string Repeated(const std::string& text, std::size_t times)
+{
+    std::string repeated;
+    for (std::size_t i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+// The help as an 80-column console shows it: every paragraph wrapped, each
+// option's text in its column, what an option excludes on a line of its own.
+const std::string kHelp =
+    "Writes the nine-byte EEPROM image of a PWM brightness regulator from three\n"
+    "brightness levels in percent (0 to 100): 7F 7F 7F MIN MED MAX 7F 7F 7F. With\n"
+    "--read, says what such an image holds instead, for instance one read from\n"
+    "the chip:\n"
+    "  avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -\n"
+    "\n"
+    "Usage: tormik-eeprom [OPTIONS] [MIN] [MED] [MAX]\n"
+    "\n"
+    "Positionals:\n"
+    "  MIN PERCENT                 minimum brightness, %\n"
+    "  MED PERCENT                 medium brightness, %\n"
+    "  MAX PERCENT                 maximum brightness, %\n"
+    "\n"
+    "Options:\n"
+    "  -h,--help                   print this help and exit\n"
+    "  -o,--output FILE            write the image to FILE instead of\n"
+    "                              generated_eeprom.bin; - for standard output\n"
+    "                              Excludes: --read\n"
+    "  --print                     also print the image as hex bytes on\n"
+    "                              standard output\n"
+    "                              Excludes: --read\n"
+    "  -f,--force                  with -o -, write to standard output even when it\n"
+    "                              is a terminal\n"
+    "                              Excludes: --read\n"
+    "  --read FILE                 read an image from FILE (- for standard input)\n"
+    "                              and say what it holds; nothing is written\n"
+    "                              Excludes: --output --print --force\n"
+    "  --version                   print the program's version and exit\n"
+    "\n"
+    "Exit codes: 0 done; 1 the file could not be written, or the input of --read\n"
+    "could not be read; 2 bad usage or a value that is not a percentage from 0 to\n"
+    "100 (nothing is written); 3 the input of --read is not such an image; 4\n"
+    "standard output failed for --print (the file was written), --help or --version.\n";
+
+// A message past 400 characters as the window's box shows it: 200 from its
+// start, "…", 200 from its end.
+const std::string kSevens = Repeated("7", 1000);
+const std::string kSevensShown = "MAX: '" + Repeated("7", 194) + "\u2026" + Repeated("7", 170) +
+                                 "' is not a valid integer value\n";
+const std::string kCyrillic = Repeated("ж", 1000);
+const std::string kCyrillicShown = "MIN: '" + Repeated("ж", 194) + "\u2026" + Repeated("ж", 170) +
+                                   "' is not a valid integer value\n";
+// Cut before escaping: the controls kept on either side are escaped whole.
+const std::string kEscapes = Repeated("\x1B", 500);
+const std::string kEscapesShown = "MIN: '" + Repeated("\\x1B", 194) + "\u2026" +
+                                  Repeated("\\x1B", 170) + "' is not a valid integer value\n";
+const std::string kLongOption = "--" + Repeated("xж", 300);
+const std::string kLongOptionShown = "unknown option '--" + Repeated("xж", 91) + "\u2026" +
+                                     Repeated("жx", 86) + "ж'; see tormik-eeprom --help\n";
+
 struct Case {
     std::string label;
     std::vector<std::string> arguments;
@@ -114,6 +176,10 @@ TEST_P(CliTable, RunsAsAUserWouldRunIt)
     if (!run.err.empty()) {
         EXPECT_EQ(run.err.rfind("tormik-eeprom: ", 0), 0u) << run.err;
     }
+    // The argument library's own texts never reach the user.
+    for (const char* raw : {"At Most", "At least", "Could not convert", " excludes ", " required ",
+                            "Expected exactly"})
+        EXPECT_EQ(run.err.find(raw), std::string::npos) << run.err;
     for (const std::string control : {"\x1B", "\x7F", "\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6"})
         EXPECT_EQ(run.err.find(control), std::string::npos) << run.err;
     if (c.file.empty()) {
@@ -158,9 +224,38 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"short option typo", {"-V"}, 2, "", "tormik-eeprom: unknown option '-V'"},
         Case{"long option typo", {"--vers"}, 2, "", "tormik-eeprom: unknown option '--vers'"},
         Case{"option without its value", {"1", "2", "3", "-o"}, 2, "",
-             "tormik-eeprom: --output: 1 required FILE missing"},
+             "tormik-eeprom: --output needs a FILE; see tormik-eeprom --help\n"},
+        Case{"read without its file", {"--read"}, 2, "",
+             "tormik-eeprom: --read needs a FILE; see tormik-eeprom --help\n"},
+        Case{"output twice", {"-o", "a.bin", "--output", "b.bin", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: --output is given more than once; see tormik-eeprom --help\n"},
+        Case{"read twice", {"--read", "x", "--read", "y"}, 2, "",
+             "tormik-eeprom: --read is given more than once; see tormik-eeprom --help\n"},
+        Case{"flag with a value", {"--print=abc", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: --print takes no value ('abc' given); see tormik-eeprom --help\n"},
+        Case{"version with a value", {"--version=x"}, 2, "",
+             "tormik-eeprom: --version takes no value ('x' given); see tormik-eeprom --help\n"},
         Case{"read with values", {"--read", "x", "1", "2", "3"}, 2, "", "--read takes no percentages"},
-        Case{"read with an output", {"--read", "x", "-o", "y"}, 2, "", "excludes"},
+        Case{"read with an output", {"--read", "x", "-o", "y"}, 2, "",
+             "tormik-eeprom: --output and --read cannot be used together; "
+             "see tormik-eeprom --help\n"},
+        Case{"read with print", {"--print", "--read", "x"}, 2, "",
+             "tormik-eeprom: --print and --read cannot be used together"},
+        Case{"read with force", {"--read", "x", "-f"}, 2, "",
+             "tormik-eeprom: --force and --read cannot be used together"},
+        // The help as Windows programs give it; on POSIX "/?" is a path.
+        Case{"help", {"--help"}, 0, kHelp, ""},
+        Case{"short help", {"-h"}, 0, kHelp, ""},
+        WindowsOnly(Case{"slash question mark", {"/?"}, 0, kHelp, ""}),
+        WindowsOnly(Case{"slash question mark after values", {"1", "2", "/?"}, 0, kHelp, ""}),
+        PosixOnly(Case{"slash question mark is a value", {"/?", "0", "0"}, 2, "",
+                       "tormik-eeprom: MIN: '/?' is not a valid integer value\n"}),
+        // Long values shortened as the window shortens them, between characters.
+        Case{"long value", {"0", "0", kSevens}, 2, "", "tormik-eeprom: " + kSevensShown},
+        Case{"long Cyrillic value", {kCyrillic, "0", "0"}, 2, "", "tormik-eeprom: " + kCyrillicShown},
+        Case{"long run of controls", {kEscapes, "0", "0"}, 2, "", "tormik-eeprom: " + kEscapesShown},
+        Case{"long unknown option", {kLongOption, "1", "2", "3"}, 2, "",
+             "tormik-eeprom: " + kLongOptionShown},
         // Echoed arguments show controls escaped: C0, DEL, C1, bidi controls, stray bytes.
         Case{"escape sequence", {"\x1B[2J\x1B]0;pwned\x07", "0", "0"}, 2, "",
              "MIN: '\\x1B[2J\\x1B]0;pwned\\x07' is not a valid integer value"},
@@ -352,6 +447,29 @@ TEST(Cli, HelpAndVersion)
     EXPECT_EQ(version.exit_code, 0);
     EXPECT_EQ(version.out, "tormik-eeprom 1.0.0.0\n");
     EXPECT_FALSE(fs::exists(kFile));
+}
+
+// However the help is worded, it fits an 80-column console (one column
+// spare, so that a full line does not wrap) and leaves no word alone on a
+// line but the headings.
+TEST(Cli, HelpFitsAnEightyColumnConsole)
+{
+    test_support::TempDirectory directory;
+    const auto help = RunCli({"--help"});
+    ASSERT_EQ(help.exit_code, 0);
+    std::istringstream lines(help.out);
+    std::string before;
+    for (std::string line; std::getline(lines, line); before = line) {
+        std::size_t columns = 0;
+        for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        EXPECT_LE(columns, 79u) << line;
+        std::istringstream words(line);
+        std::vector<std::string> split{std::istream_iterator<std::string>(words), {}};
+        // A heading ("Options:") follows an empty line.
+        if (split.size() == 1) {
+            EXPECT_TRUE(before.empty() && line.ends_with(':')) << "alone on its line: " << line;
+        }
+    }
 }
 
 TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess)

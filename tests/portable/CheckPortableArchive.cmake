@@ -1,5 +1,6 @@
 # cmake -DCPACK=... -DOBJDUMP=... -DCONFIG=CPackConfig.cmake -DSCRATCH=dir
-#       -DARCHIVE=name -DEMULATOR=runner|prefix -DWINDOW_TESTS=win32_window_tests.exe
+#       -DARCHIVE=name -DVERSION=1.2.3.4 -DEMULATOR=runner|prefix
+#       -DWINDOW_TESTS=win32_window_tests.exe
 #       -P CheckPortableArchive.cmake
 # Makes the archive, unpacks it and checks what a user finds in it: the
 # programs, which run from there, and the text on their use.
@@ -53,6 +54,21 @@ foreach(line IN ITEMS
   string(FIND "${text}" "  ${line}\n" at)
   if(at LESS 0)
     fail("README.txt lacks the line: ${line}")
+  endif()
+endforeach()
+
+# Both programs, stripped as they are in the archive, name the archive's
+# version in their version resource (UTF-16: each ASCII byte and a zero).
+foreach(program Project_Tormik tormik-eeprom)
+  execute_process(COMMAND wrestool -x --raw -t 16 ${folder}/${program}.exe
+                  OUTPUT_FILE ${SCRATCH}/${program}.version RESULT_VARIABLE failed)
+  file(READ ${SCRATCH}/${program}.version version HEX)
+  string(HEX "ProductVersion" key)
+  string(HEX "${VERSION}" value)
+  string(REGEX REPLACE "(..)" "\\100" key "${key}")
+  string(REGEX REPLACE "(..)" "\\100" value "${value}")
+  if(failed OR NOT version MATCHES "${key}0000(0000)?${value}0000")
+    fail("${program}.exe in the archive does not carry version ${VERSION}")
   endif()
 endforeach()
 
