@@ -904,7 +904,9 @@ TEST_F(ShownForm, ALongFolderIsShortenedToTheWindowsWidthAndTheSentenceKept)
             shown_before = shown.size();
         }
         // Made with the first shortening; a line shown whole needs none.
-        if (shown_before != std::string::npos) EXPECT_EQ(Tooltip(Window(), line), whole) << width;
+        if (shown_before != std::string::npos) {
+            EXPECT_EQ(Tooltip(Window(), line), whole) << width;
+        }
     }
 
     label.SetTextShortening(kept, "C:\\Tormik");
