@@ -597,25 +597,28 @@ private slots:
     }
 
     // --- form ----------------------------------------------------------------
-    void formScalesByTheMeasuredTextHeight_data()
+    // At the design density the stored figures are the layout, however high
+    // the font's text measures (a substitute font, another pixel height).
+    void formKeepsItsStoredLayoutAtTheDesignDensity_data()
     {
         QTest::addColumn<int>("font_pixel_height");
         QTest::newRow("design font") << 11;
         QTest::newRow("taller font") << 20;
         QTest::newRow("smaller font") << 6;
     }
-    void formScalesByTheMeasuredTextHeight()
+    void formKeepsItsStoredLayoutAtTheDesignDensity()
     {
         QFETCH(int, font_pixel_height);
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 96);
         toolkit::Form form(TestLayout(font_pixel_height));
-        const int measured = QFontMetrics(form.font()).height();
-        if (font_pixel_height != 11) QVERIFY(measured != 13);
-        auto scaled = [&](int v) { return toolkit::MulDiv(v, measured, 13); };
-        QCOMPARE(form.FindNumericEdit("field")->geometry(),
-                 QRect(scaled(10), scaled(20), scaled(30), scaled(40)));
-        QCOMPARE(form.FindButton("button")->geometry(),
-                 QRect(scaled(60), scaled(20), scaled(50), scaled(21)));
-        QCOMPARE(form.size(), QSize(scaled(200), scaled(100)));
+        QCOMPARE(form.font().pixelSize(), font_pixel_height);
+        QCOMPARE(QFontMetrics(form.font()).height() == 13, font_pixel_height == 11);
+        QCOMPARE(form.FindNumericEdit("field")->geometry(), QRect(10, 20, 30, 40));
+        QCOMPARE(form.FindButton("button")->geometry(), QRect(60, 20, 50, 21));
+        QCOMPARE(form.FindUpDown("spinner")->geometry(), QRect(40, 20, 16, 40));
+        QCOMPARE(form.FindLabel("caption")->pos(), QPoint(10, 5));
+        QCOMPARE(form.size(), QSize(200, 100));
+        QCOMPARE(form.Scaled(578), 578);
     }
 
     void formRealisesItsTable()
