@@ -7,6 +7,7 @@
 #include "toolkit/Rgb.h"
 #include "runtime/StrToInt.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -197,6 +198,43 @@ private slots:
             QCOMPARE(control->pos(), geometry.topLeft());
         else
             QCOMPARE(control->geometry(), geometry);
+    }
+
+    // What a screen reader is told, through Qt's own accessibility
+    // interface: each field by its caption, each arrow by its direction.
+    void screenReadersNameTheFieldsAndTheArrows_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("spinner");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("E_min") << "E_min" << "UpDown1" << "Минимальная яркость, %";
+        QTest::newRow("E_med") << "E_med" << "UpDown2" << "Средняя яркость, %";
+        QTest::newRow("E_max") << "E_max" << "UpDown3" << "Максимальная яркость, %";
+    }
+    void screenReadersNameTheFieldsAndTheArrows()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, spinner);
+        QFETCH(QString, caption);
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        QAccessibleInterface* edit =
+            QAccessible::queryAccessibleInterface(window.FindNumericEdit(field.toStdString()));
+        QVERIFY(edit);
+        QCOMPARE(edit->role(), QAccessible::EditableText);
+        QCOMPARE(edit->text(QAccessible::Name), caption);
+        toolkit::UpDown* updown = window.FindUpDown(spinner.toStdString());
+        const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), "Больше"},
+                                                           {updown->DownButton(), "Меньше"}};
+        for (const auto& [button, name] : arrows) {
+            QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(arrow);
+            QCOMPARE(arrow->role(), QAccessible::Button);
+            QCOMPARE(arrow->text(QAccessible::Name), name);
+            QVERIFY(arrow->actionInterface());
+            QVERIFY(arrow->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
     }
 
     void windowBelongsToItsDesktopEntry()
