@@ -631,8 +631,20 @@ private slots:
         QCOMPARE(boxes[0].title, kTitle);
     }
 
-    void descriptorLimitIsReportedAndTheWindowGoesOn()
+    // The limit at the descriptors open, or one more: the save fails with
+    // the limit, or takes the last descriptor and succeeds. Either box gets
+    // the reserve, and the program is left as many free as before.
+    void descriptorLimitLeavesEveryBoxItsDescriptors_data()
     {
+        QTest::addColumn<int>("more");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exactly those open") << 0 << "Too many open files.";
+        QTest::newRow("one more") << 1 << kCompletion;
+    }
+    void descriptorLimitLeavesEveryBoxItsDescriptors()
+    {
+        QFETCH(int, more);
+        QFETCH(QString, text);
         ShownWindow shown;
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -642,27 +654,28 @@ private slots:
         QVERIFY(lowest_free >= 0);
         ::close(lowest_free);
         rlimit lowered = saved;
-        lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
+        lowered.rlim_cur = static_cast<rlim_t>(lowest_free + more);
         QCOMPARE(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        // Opens all it can, closes them again and answers how many.
+        const auto free_descriptors = [] {
+            std::vector<int> taken;
+            for (int d; (d = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(d);
+            for (const int d : taken) ::close(d);
+            return static_cast<int>(taken.size());
+        };
         // While the box is shown the reserve is free for the window system.
         int free_while_shown = 0;
         const auto boxes = AnswerBoxes([&] {
-            QTimer::singleShot(0, [&] {
-                std::vector<int> taken;
-                for (int d; (d = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(d);
-                free_while_shown = static_cast<int>(taken.size());
-                for (const int d : taken) ::close(d);
-            });
+            QTimer::singleShot(0, [&] { free_while_shown = free_descriptors(); });
             QTest::mouseClick(shown.window->B_generate, Qt::LeftButton);
         });
-        // The reserve is taken again: the limit is reached once more.
-        const int after = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (after >= 0) ::close(after);
+        // The reserve is taken again, up to where the limit was.
+        const int free_after = free_descriptors();
         QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, QString("Too many open files."));
+        QCOMPARE(boxes[0].text, text);
         QVERIFY(free_while_shown >= 8);
-        QCOMPARE(after, -1);
+        QCOMPARE(free_after, more);
         QCOMPARE(Click(shown.window->B_generate).at(0).text, kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
     }

@@ -1,5 +1,6 @@
 #include "toolkit/qt/MessageBox.h"
 
+#include "toolkit/qt/Application.h"
 #include "toolkit/qt/Utf8.h"
 
 #include <QApplication>
@@ -31,6 +32,9 @@ constexpr int kTitleBarHeight = 32;
 
 void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view text)
 {
+    // Any box may come at the descriptor limit, and one that cannot be
+    // drawn cannot be closed either.
+    DescriptorReserve::Released released(Application::Reserve());
     MessageDialog box(icon, FromUtf8(title), FromUtf8(text), QApplication::activeWindow());
     box.exec();
 }
