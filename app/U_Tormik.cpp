@@ -11,7 +11,6 @@ TF_Tormik* F_Tormik = nullptr;
 
 namespace {
 
-constexpr int kInformationLineWidth = 578;
 constexpr toolkit::Rgb kZeroColor{255, 0, 0};
 
 }  // namespace
@@ -31,8 +30,7 @@ TF_Tormik::TF_Tormik(runtime::FileSystem& file_system)
       UpDown3(FindUpDown("UpDown3")),
       file_system_(file_system)
 {
-    Label4->SetTextShortening(InformationSentence, toolkit::CurrentFolder(),
-                              kInformationLineWidth);
+    Label4->SetTextShortening(InformationSentence, toolkit::CurrentFolder());
 
     // The stored texts are in place: only now are the handlers bound.
     E_min->OnChange = [this] { E_minChange(); };

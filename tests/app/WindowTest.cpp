@@ -90,6 +90,19 @@ std::vector<BoxReading> Click(QWidget* button)
     return AnswerBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
 }
 
+// A fresh current folder whose path is longer than the information line.
+struct DeepFolder {
+    test_support::TempDirectory directory;
+
+    DeepFolder()
+    {
+        const std::filesystem::path deep =
+            directory.path() / std::string(120, 'a') / std::string(120, 'b') / "end";
+        std::filesystem::create_directories(deep);
+        std::filesystem::current_path(deep);
+    }
+};
+
 std::vector<std::uint8_t> Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
 {
     return {0x7F, 0x7F, 0x7F, min, med, max, 0x7F, 0x7F, 0x7F};
@@ -270,8 +283,13 @@ private slots:
         for (const QSize size : {QSize(1200, 900), QSize(200, 100)}) {
             window.resize(size);
             QTRY_COMPARE(window.size(), size);
+            // The information line keeps its place; its width follows its
+            // text, shortened to the window's width.
             for (qsizetype i = 0; i < controls.size(); ++i)
-                QCOMPARE(controls[i]->geometry(), before[i]);
+                if (controls[i] == window.Label4)
+                    QCOMPARE(controls[i]->pos(), before[i].topLeft());
+                else
+                    QCOMPARE(controls[i]->geometry(), before[i]);
         }
         QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
         QVERIFY(window.findChildren<QScrollArea*>().isEmpty());
@@ -703,16 +721,12 @@ private slots:
         QCOMPARE(window.Label4->toolTip(),
                  "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder);
         QVERIFY(window.Label4->text().startsWith("Файл generated_eeprom.bin"));
-        QVERIFY(window.Label4->width() <= window.Scaled(578));
+        QVERIFY(window.Label4->width() <= window.width() - 2 * window.Label4->x());
     }
 
     void informationLineShortensALongFolderInTheMiddle()
     {
-        test_support::TempDirectory directory;
-        const std::filesystem::path deep =
-            directory.path() / std::string(120, 'a') / std::string(120, 'b') / "end";
-        std::filesystem::create_directories(deep);
-        std::filesystem::current_path(deep);
+        const DeepFolder folder_too_long_for_the_line;
         TF_Tormik window;
         // The sentence stays whole; only the folder gives way in its middle.
         const QString folder = QDir::currentPath();
@@ -720,7 +734,44 @@ private slots:
             "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder.left(10)));
         QVERIFY(window.Label4->text().contains(QChar(0x2026)));
         QVERIFY(window.Label4->text().endsWith("end"));
-        QVERIFY(window.Label4->width() <= window.Scaled(578));
+        QVERIFY(window.Label4->width() <= window.width() - 2 * window.Label4->x());
+    }
+
+    // The line takes the width the window gives it, the label's left margin
+    // kept on both sides, and is shortened anew at every size.
+    void informationLineFollowsTheWindowsWidth()
+    {
+        const DeepFolder folder_too_long_for_the_line;
+        TF_Tormik window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        toolkit::Label* line = window.Label4;
+        const QString sentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+        const QString whole = sentence + QDir::currentPath();
+        const QFontMetrics metrics(line->font());
+        const int whole_width = metrics.horizontalAdvance(whole);
+        // Narrower than stored, with room for the sentence and a little.
+        const int narrow = metrics.horizontalAdvance(sentence) + 2 * line->x() + 60;
+        QVERIFY(narrow < 638);
+        QCOMPARE(window.width() - 2 * line->x(), 638 - 2 * 28);
+        const QString at_stored_size = line->text();
+        QVERIFY(at_stored_size.contains(QChar(0x2026)));
+        const int widths[] = {1000, whole_width + 2 * line->x() + 10, 638, narrow};
+        for (const int width : widths) {
+            window.resize(width, 322);
+            QTRY_COMPARE(window.width(), width);
+            const QString shown = line->text();
+            QCOMPARE(line->toolTip(), whole);
+            QVERIFY(line->width() <= width - 2 * line->x());
+            QVERIFY(shown.endsWith("end"));
+            if (width == 638) QCOMPARE(shown, at_stored_size);
+            if (width == 1000) {
+                QVERIFY(shown.contains(QChar(0x2026)));
+                QVERIFY(shown.size() > at_stored_size.size());
+            }
+            if (width > whole_width) QCOMPARE(shown, whole);
+            if (width == narrow) QVERIFY(shown.size() < at_stored_size.size());
+        }
     }
 };
 
