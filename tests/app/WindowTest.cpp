@@ -15,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -411,6 +412,35 @@ private slots:
         }
         QCOMPARE(shown.window->E_min->text(), QString("0"));  // others untouched
         QCOMPARE(shown.window->E_max->text(), QString("0"));
+    }
+
+    // The box a paste raises copies its message as it was given, with none
+    // of the isolates around the quoted text: the whole of it, or a part
+    // selected across an isolate.
+    void conversionBoxCopiesTheMessageAsGiven()
+    {
+        ShownWindow shown;
+        auto* field = shown.window->E_min;
+        QStringList copied;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copied << QGuiApplication::clipboard()->text();
+            QTextCursor selection(box->TextView()->document());
+            selection.setPosition(box->text().indexOf("abc"));
+            selection.setPosition(box->text().indexOf(" is"), QTextCursor::KeepAnchor);
+            box->TextView()->setTextCursor(selection);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copied << QGuiApplication::clipboard()->text();
+            box->Buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        field->selectAll();
+        QGuiApplication::clipboard()->setText("abc");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(copied, (QStringList{"'abc' is not a valid integer value.", "abc'"}));
     }
 
     void hugePastesGetAReadableErrorDisplay_data()

@@ -276,6 +276,46 @@ private slots:
               });
     }
 
+    // Copied as the message was given: the isolates the display puts around
+    // the quoted text stay on screen, those pasted into it are the message's.
+    void errorBoxCopiesTheMessageWithoutTheDisplaysIsolates_data()
+    {
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "abc";
+        QTest::newRow("apostrophe inside") << "it's";
+        QTest::newRow("pasted terminator") << QString("a") + QChar(0x2069) + "b";
+        QTest::newRow("pasted initiator") << QString(QChar(0x2066)) + "abc";
+        QTest::newRow("pasted override") << QString("abc") + QChar(0x202E);
+        QTest::newRow("pasted opening first") << QString(QChar(0x2068)) + "5";
+        QTest::newRow("two lines") << "1\n2";
+    }
+    void errorBoxCopiesTheMessageWithoutTheDisplaysIsolates()
+    {
+        QFETCH(QString, quoted);
+        const QString message = "'" + quoted + "' is not a valid integer value";
+        OnBox([&] {
+                  toolkit::Application::Dispatch(
+                      [&] { throw std::runtime_error(message.toStdString()); });
+              },
+              [&](toolkit::MessageDialog& box) {
+                  QVERIFY(box.text().contains(QChar(0x2068)));  // isolated on screen
+                  const auto copy = [&](int from, int to) {
+                      QTextCursor selection(box.TextView()->document());
+                      selection.setPosition(from);
+                      selection.setPosition(to, QTextCursor::KeepAnchor);
+                      box.TextView()->setTextCursor(selection);
+                      QGuiApplication::clipboard()->clear();
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                      return QGuiApplication::clipboard()->text();
+                  };
+                  const QString shown = box.text();
+                  QCOMPARE(copy(0, 0), message + ".");
+                  QCOMPARE(copy(0, shown.size()), message + ".");
+                  QCOMPARE(copy(0, shown.lastIndexOf(u'\'') + 1), "'" + quoted + "'");
+                  QCOMPARE(copy(1, shown.size() - 1), message.mid(1));
+              });
+    }
+
     void messageBoxShowsPlainTextWithoutIcon()
     {
         const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Title", "<b>5</b>"); });
