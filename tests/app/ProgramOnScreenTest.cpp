@@ -91,7 +91,8 @@ class ProgramOnScreen : public ::testing::TestWithParam<Limit> {
 protected:
     static void SetUpTestSuite()
     {
-        window_manager_ = test_support::StartProgram("/usr/bin/openbox", {}, "/dev/null", "/dev/null");
+        window_manager_ =
+            test_support::StartProgram("/usr/bin/openbox", {}, "/dev/null", "/dev/null");
         // The desktop count is the window manager's: there once it runs. A
         // window mapped while it is still starting may never be shown.
         ASSERT_TRUE(Eventually([] { return !Xdotool({"get_num_desktops"}).empty(); }));
@@ -117,7 +118,8 @@ protected:
     {
         std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
         for (char** entry = environ; *entry; ++entry)
-            if (std::string_view(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0) environment.push_back(*entry);
+            if (std::string_view(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0)
+                environment.push_back(*entry);
         program_ = test_support::StartProgram(TORMIK_PROGRAM, {}, "out.txt", "err.txt", "/dev/null",
                                               &environment);
         std::string window;

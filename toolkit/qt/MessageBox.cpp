@@ -162,8 +162,8 @@ MessageDialog::Isolates MessageDialog::DisplayIsolates(const QString& text)
     const qsizetype initiators =
         std::count_if(text.begin() + begin, text.begin() + end, IsIsolateInitiator);
     if (terminators == 0 || terminators != initiators) return {};
-    for (qsizetype opening = 1; begin + opening <= end && text[begin + opening - 1] == kFirstStrongIsolate;
-         ++opening) {
+    for (qsizetype opening = 1;
+         begin + opening <= end && text[begin + opening - 1] == kFirstStrongIsolate; ++opening) {
         // The quoted text holds opening - 1 terminators; the rest close it.
         const qsizetype closing = terminators - (opening - 1);
         const qsizetype closing_start = end - closing;
