@@ -168,6 +168,12 @@ pid_t ProgramOnScreen::window_manager_ = -1;
 
 TEST_P(ProgramOnScreen, EveryBoxIsDrawnAndAnswersAtTheDescriptorLimit)
 {
+#ifdef TORMIK_SANITIZED
+    // UndefinedBehaviorSanitizer checks each dynamic type it meets for the
+    // first time by probing memory through a pipe; at the limit there is
+    // none, and it reports a fault that is not there (and ends the program).
+    GTEST_SKIP() << "the sanitizer itself needs descriptors at the limit";
+#endif
     test_support::TempDirectory directory;
     const std::string window = Start();
     ASSERT_FALSE(window.empty()) << test_support::detail::ReadAll("err.txt");
