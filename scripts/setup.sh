@@ -24,6 +24,7 @@ packages=(
   util-linux                     # flock, for making Wine's prefix once
   xvfb xauth                     # the Windows window's pixels, under Xvfb
   scrot xdotool                  # the Windows screenshot: found and grabbed
+  openbox                        # the screenshot's and the descriptor test's window manager
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
   scdoc gzip                     # the manual pages
   man-db lintian                 # tests: the manual pages rendered, the .deb checked

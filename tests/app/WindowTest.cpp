@@ -7,6 +7,7 @@
 #include "toolkit/Rgb.h"
 #include "runtime/StrToInt.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -88,6 +90,19 @@ std::vector<BoxReading> Click(QWidget* button)
 {
     return AnswerBoxes([&] { QTest::mouseClick(button, Qt::LeftButton); });
 }
+
+// A fresh current folder whose path is longer than the information line.
+struct DeepFolder {
+    test_support::TempDirectory directory;
+
+    DeepFolder()
+    {
+        const std::filesystem::path deep =
+            directory.path() / std::string(120, 'a') / std::string(120, 'b') / "end";
+        std::filesystem::create_directories(deep);
+        std::filesystem::current_path(deep);
+    }
+};
 
 std::vector<std::uint8_t> Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
 {
@@ -199,6 +214,43 @@ private slots:
             QCOMPARE(control->geometry(), geometry);
     }
 
+    // What a screen reader is told, through Qt's own accessibility
+    // interface: each field by its caption, each arrow by its direction.
+    void screenReadersNameTheFieldsAndTheArrows_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("spinner");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("E_min") << "E_min" << "UpDown1" << "Минимальная яркость, %";
+        QTest::newRow("E_med") << "E_med" << "UpDown2" << "Средняя яркость, %";
+        QTest::newRow("E_max") << "E_max" << "UpDown3" << "Максимальная яркость, %";
+    }
+    void screenReadersNameTheFieldsAndTheArrows()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, spinner);
+        QFETCH(QString, caption);
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        QAccessibleInterface* edit =
+            QAccessible::queryAccessibleInterface(window.FindNumericEdit(field.toStdString()));
+        QVERIFY(edit);
+        QCOMPARE(edit->role(), QAccessible::EditableText);
+        QCOMPARE(edit->text(QAccessible::Name), caption);
+        toolkit::UpDown* updown = window.FindUpDown(spinner.toStdString());
+        const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), "Больше"},
+                                                           {updown->DownButton(), "Меньше"}};
+        for (const auto& [button, name] : arrows) {
+            QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(arrow);
+            QCOMPARE(arrow->role(), QAccessible::Button);
+            QCOMPARE(arrow->text(QAccessible::Name), name);
+            QVERIFY(arrow->actionInterface());
+            QVERIFY(arrow->actionInterface()->actionNames().contains(
+                QAccessibleActionInterface::pressAction()));
+        }
+    }
+
     void windowBelongsToItsDesktopEntry()
     {
         // Wayland matches the window by this name, X11 by the class, which
@@ -232,8 +284,13 @@ private slots:
         for (const QSize size : {QSize(1200, 900), QSize(200, 100)}) {
             window.resize(size);
             QTRY_COMPARE(window.size(), size);
+            // The information line keeps its place; its width follows its
+            // text, shortened to the window's width.
             for (qsizetype i = 0; i < controls.size(); ++i)
-                QCOMPARE(controls[i]->geometry(), before[i]);
+                if (controls[i] == window.Label4)
+                    QCOMPARE(controls[i]->pos(), before[i].topLeft());
+                else
+                    QCOMPARE(controls[i]->geometry(), before[i]);
         }
         QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
         QVERIFY(window.findChildren<QScrollArea*>().isEmpty());
@@ -355,6 +412,35 @@ private slots:
         }
         QCOMPARE(shown.window->E_min->text(), QString("0"));  // others untouched
         QCOMPARE(shown.window->E_max->text(), QString("0"));
+    }
+
+    // The box a paste raises copies its message as it was given, with none
+    // of the isolates around the quoted text: the whole of it, or a part
+    // selected across an isolate.
+    void conversionBoxCopiesTheMessageAsGiven()
+    {
+        ShownWindow shown;
+        auto* field = shown.window->E_min;
+        QStringList copied;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            QVERIFY(QTest::qWaitForWindowExposed(box));
+            QGuiApplication::clipboard()->clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copied << QGuiApplication::clipboard()->text();
+            QTextCursor selection(box->TextView()->document());
+            selection.setPosition(box->text().indexOf("abc"));
+            selection.setPosition(box->text().indexOf(" is"), QTextCursor::KeepAnchor);
+            box->TextView()->setTextCursor(selection);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+            copied << QGuiApplication::clipboard()->text();
+            box->Buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        field->selectAll();
+        QGuiApplication::clipboard()->setText("abc");
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(copied, (QStringList{"'abc' is not a valid integer value.", "abc'"}));
     }
 
     void hugePastesGetAReadableErrorDisplay_data()
@@ -593,8 +679,20 @@ private slots:
         QCOMPARE(boxes[0].title, kTitle);
     }
 
-    void descriptorLimitIsReportedAndTheWindowGoesOn()
+    // The limit at the descriptors open, or one more: the save fails with
+    // the limit, or takes the last descriptor and succeeds. Either box gets
+    // the reserve, and the program is left as many free as before.
+    void descriptorLimitLeavesEveryBoxItsDescriptors_data()
     {
+        QTest::addColumn<int>("more");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("exactly those open") << 0 << "Too many open files.";
+        QTest::newRow("one more") << 1 << kCompletion;
+    }
+    void descriptorLimitLeavesEveryBoxItsDescriptors()
+    {
+        QFETCH(int, more);
+        QFETCH(QString, text);
         ShownWindow shown;
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_NOFILE, &saved), 0);
@@ -604,27 +702,28 @@ private slots:
         QVERIFY(lowest_free >= 0);
         ::close(lowest_free);
         rlimit lowered = saved;
-        lowered.rlim_cur = static_cast<rlim_t>(lowest_free);
+        lowered.rlim_cur = static_cast<rlim_t>(lowest_free + more);
         QCOMPARE(setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        // Opens all it can, closes them again and answers how many.
+        const auto free_descriptors = [] {
+            std::vector<int> taken;
+            for (int d; (d = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(d);
+            for (const int d : taken) ::close(d);
+            return static_cast<int>(taken.size());
+        };
         // While the box is shown the reserve is free for the window system.
         int free_while_shown = 0;
         const auto boxes = AnswerBoxes([&] {
-            QTimer::singleShot(0, [&] {
-                std::vector<int> taken;
-                for (int d; (d = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(d);
-                free_while_shown = static_cast<int>(taken.size());
-                for (const int d : taken) ::close(d);
-            });
+            QTimer::singleShot(0, [&] { free_while_shown = free_descriptors(); });
             QTest::mouseClick(shown.window->B_generate, Qt::LeftButton);
         });
-        // The reserve is taken again: the limit is reached once more.
-        const int after = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        if (after >= 0) ::close(after);
+        // The reserve is taken again, up to where the limit was.
+        const int free_after = free_descriptors();
         QCOMPARE(setrlimit(RLIMIT_NOFILE, &saved), 0);
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].text, QString("Too many open files."));
+        QCOMPARE(boxes[0].text, text);
         QVERIFY(free_while_shown >= 8);
-        QCOMPARE(after, -1);
+        QCOMPARE(free_after, more);
         QCOMPARE(Click(shown.window->B_generate).at(0).text, kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
     }
@@ -652,16 +751,12 @@ private slots:
         QCOMPARE(window.Label4->toolTip(),
                  "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder);
         QVERIFY(window.Label4->text().startsWith("Файл generated_eeprom.bin"));
-        QVERIFY(window.Label4->width() <= window.Scaled(578));
+        QVERIFY(window.Label4->width() <= window.width() - 2 * window.Label4->x());
     }
 
     void informationLineShortensALongFolderInTheMiddle()
     {
-        test_support::TempDirectory directory;
-        const std::filesystem::path deep =
-            directory.path() / std::string(120, 'a') / std::string(120, 'b') / "end";
-        std::filesystem::create_directories(deep);
-        std::filesystem::current_path(deep);
+        const DeepFolder folder_too_long_for_the_line;
         TF_Tormik window;
         // The sentence stays whole; only the folder gives way in its middle.
         const QString folder = QDir::currentPath();
@@ -669,7 +764,44 @@ private slots:
             "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder.left(10)));
         QVERIFY(window.Label4->text().contains(QChar(0x2026)));
         QVERIFY(window.Label4->text().endsWith("end"));
-        QVERIFY(window.Label4->width() <= window.Scaled(578));
+        QVERIFY(window.Label4->width() <= window.width() - 2 * window.Label4->x());
+    }
+
+    // The line takes the width the window gives it, the label's left margin
+    // kept on both sides, and is shortened anew at every size.
+    void informationLineFollowsTheWindowsWidth()
+    {
+        const DeepFolder folder_too_long_for_the_line;
+        TF_Tormik window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        toolkit::Label* line = window.Label4;
+        const QString sentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+        const QString whole = sentence + QDir::currentPath();
+        const QFontMetrics metrics(line->font());
+        const int whole_width = metrics.horizontalAdvance(whole);
+        // Narrower than stored, with room for the sentence and a little.
+        const int narrow = metrics.horizontalAdvance(sentence) + 2 * line->x() + 60;
+        QVERIFY(narrow < 638);
+        QCOMPARE(window.width() - 2 * line->x(), 638 - 2 * 28);
+        const QString at_stored_size = line->text();
+        QVERIFY(at_stored_size.contains(QChar(0x2026)));
+        const int widths[] = {1000, whole_width + 2 * line->x() + 10, 638, narrow};
+        for (const int width : widths) {
+            window.resize(width, 322);
+            QTRY_COMPARE(window.width(), width);
+            const QString shown = line->text();
+            QCOMPARE(line->toolTip(), whole);
+            QVERIFY(line->width() <= width - 2 * line->x());
+            QVERIFY(shown.endsWith("end"));
+            if (width == 638) QCOMPARE(shown, at_stored_size);
+            if (width == 1000) {
+                QVERIFY(shown.contains(QChar(0x2026)));
+                QVERIFY(shown.size() > at_stored_size.size());
+            }
+            if (width > whole_width) QCOMPARE(shown, whole);
+            if (width == narrow) QVERIFY(shown.size() < at_stored_size.size());
+        }
     }
 };
 

@@ -276,6 +276,46 @@ private slots:
               });
     }
 
+    // Copied as the message was given: the isolates the display puts around
+    // the quoted text stay on screen, those pasted into it are the message's.
+    void errorBoxCopiesTheMessageWithoutTheDisplaysIsolates_data()
+    {
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("plain") << "abc";
+        QTest::newRow("apostrophe inside") << "it's";
+        QTest::newRow("pasted terminator") << QString("a") + QChar(0x2069) + "b";
+        QTest::newRow("pasted initiator") << QString(QChar(0x2066)) + "abc";
+        QTest::newRow("pasted override") << QString("abc") + QChar(0x202E);
+        QTest::newRow("pasted opening first") << QString(QChar(0x2068)) + "5";
+        QTest::newRow("two lines") << "1\n2";
+    }
+    void errorBoxCopiesTheMessageWithoutTheDisplaysIsolates()
+    {
+        QFETCH(QString, quoted);
+        const QString message = "'" + quoted + "' is not a valid integer value";
+        OnBox([&] {
+                  toolkit::Application::Dispatch(
+                      [&] { throw std::runtime_error(message.toStdString()); });
+              },
+              [&](toolkit::MessageDialog& box) {
+                  QVERIFY(box.text().contains(QChar(0x2068)));  // isolated on screen
+                  const auto copy = [&](int from, int to) {
+                      QTextCursor selection(box.TextView()->document());
+                      selection.setPosition(from);
+                      selection.setPosition(to, QTextCursor::KeepAnchor);
+                      box.TextView()->setTextCursor(selection);
+                      QGuiApplication::clipboard()->clear();
+                      QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                      return QGuiApplication::clipboard()->text();
+                  };
+                  const QString shown = box.text();
+                  QCOMPARE(copy(0, 0), message + ".");
+                  QCOMPARE(copy(0, shown.size()), message + ".");
+                  QCOMPARE(copy(0, shown.lastIndexOf(u'\'') + 1), "'" + quoted + "'");
+                  QCOMPARE(copy(1, shown.size() - 1), message.mid(1));
+              });
+    }
+
     void messageBoxShowsPlainTextWithoutIcon()
     {
         const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Title", "<b>5</b>"); });
@@ -597,25 +637,28 @@ private slots:
     }
 
     // --- form ----------------------------------------------------------------
-    void formScalesByTheMeasuredTextHeight_data()
+    // At the design density the stored figures are the layout, however high
+    // the font's text measures (a substitute font, another pixel height).
+    void formKeepsItsStoredLayoutAtTheDesignDensity_data()
     {
         QTest::addColumn<int>("font_pixel_height");
         QTest::newRow("design font") << 11;
         QTest::newRow("taller font") << 20;
         QTest::newRow("smaller font") << 6;
     }
-    void formScalesByTheMeasuredTextHeight()
+    void formKeepsItsStoredLayoutAtTheDesignDensity()
     {
         QFETCH(int, font_pixel_height);
+        QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 96);
         toolkit::Form form(TestLayout(font_pixel_height));
-        const int measured = QFontMetrics(form.font()).height();
-        if (font_pixel_height != 11) QVERIFY(measured != 13);
-        auto scaled = [&](int v) { return toolkit::MulDiv(v, measured, 13); };
-        QCOMPARE(form.FindNumericEdit("field")->geometry(),
-                 QRect(scaled(10), scaled(20), scaled(30), scaled(40)));
-        QCOMPARE(form.FindButton("button")->geometry(),
-                 QRect(scaled(60), scaled(20), scaled(50), scaled(21)));
-        QCOMPARE(form.size(), QSize(scaled(200), scaled(100)));
+        QCOMPARE(form.font().pixelSize(), font_pixel_height);
+        QCOMPARE(QFontMetrics(form.font()).height() == 13, font_pixel_height == 11);
+        QCOMPARE(form.FindNumericEdit("field")->geometry(), QRect(10, 20, 30, 40));
+        QCOMPARE(form.FindButton("button")->geometry(), QRect(60, 20, 50, 21));
+        QCOMPARE(form.FindUpDown("spinner")->geometry(), QRect(40, 20, 16, 40));
+        QCOMPARE(form.FindLabel("caption")->pos(), QPoint(10, 5));
+        QCOMPARE(form.size(), QSize(200, 100));
+        QCOMPARE(form.Scaled(578), 578);
     }
 
     void formRealisesItsTable()

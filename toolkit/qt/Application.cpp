@@ -80,9 +80,6 @@ std::string Application::Title()
 
 void Application::ShowFailureText(std::string_view text)
 {
-    // The failure may be the descriptor limit itself: the box needs some.
-    auto* application = qobject_cast<Application*>(instance());
-    DescriptorReserve::Released released(application ? &application->descriptor_reserve_ : nullptr);
     ShowErrorBox(Title(), text);
 }
 
@@ -94,6 +91,12 @@ void Application::ShowException(const std::exception& failure)
 void Application::Dispatch(const std::function<void()>& handler)
 {
     RunHandler(handler, &ShowFailureText);
+}
+
+DescriptorReserve* Application::Reserve()
+{
+    auto* application = qobject_cast<Application*>(instance());
+    return application ? &application->descriptor_reserve_ : nullptr;
 }
 
 int Application::Run()

@@ -48,6 +48,10 @@ public:
     // Shows the main form and runs the message loop until it is closed.
     int Run();
 
+    // The descriptors every box releases while it is shown; null without
+    // an application object.
+    static DescriptorReserve* Reserve();
+
 private:
     static void ShowFailureText(std::string_view text);
 

@@ -1,14 +1,33 @@
 #include "toolkit/qt/DescriptorReserve.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace toolkit {
+namespace {
+
+// The descriptors the process holds, the listing's own aside; -1 where they
+// cannot be listed.
+int OpenDescriptors()
+{
+    DIR* listing = ::opendir("/proc/self/fd");
+    if (!listing) return -1;
+    int count = -1;
+    while (const dirent* entry = ::readdir(listing))
+        if (entry->d_name[0] != '.') ++count;
+    ::closedir(listing);
+    return count;
+}
+
+}  // namespace
 
 DescriptorReserve::DescriptorReserve()
 {
     descriptors_.reserve(Count);
-    Take();
+    Take(Count);
 }
 
 DescriptorReserve::~DescriptorReserve()
@@ -16,9 +35,9 @@ DescriptorReserve::~DescriptorReserve()
     Release();
 }
 
-void DescriptorReserve::Take()
+void DescriptorReserve::Take(int target)
 {
-    while (Held() < Count) {
+    while (Held() < target) {
         const int descriptor = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) return;
         descriptors_.push_back(descriptor);
@@ -31,14 +50,31 @@ void DescriptorReserve::Release()
     descriptors_.clear();
 }
 
+void DescriptorReserve::Lend()
+{
+    held_when_lent_ = Held();
+    Release();
+    // Counted once released: at the limit the listing needs a descriptor.
+    open_when_lent_ = OpenDescriptors();
+}
+
+void DescriptorReserve::TakeBack()
+{
+    const int open_now = OpenDescriptors();
+    const int kept = open_now >= 0 && open_when_lent_ >= 0 ? open_now - open_when_lent_ : 0;
+    Take(std::clamp(held_when_lent_ - kept, 0, Count));
+}
+
+// A box shown from a box's loop must not take the reserve back while the
+// first is still up.
 DescriptorReserve::Released::Released(DescriptorReserve* reserve) : reserve_(reserve)
 {
-    if (reserve_) reserve_->Release();
+    if (reserve_ && reserve_->lent_++ == 0) reserve_->Lend();
 }
 
 DescriptorReserve::Released::~Released()
 {
-    if (reserve_) reserve_->Take();
+    if (reserve_ && --reserve_->lent_ == 0) reserve_->TakeBack();
 }
 
 }  // namespace toolkit

@@ -4,10 +4,11 @@
 
 namespace toolkit {
 
-// Descriptors held back for the error display. When a failure is the
-// descriptor limit itself, the window system still needs descriptors to draw
-// the box (its connection, fonts, shared memory): they are released while
-// the box is shown and taken back after.
+// Descriptors held back for the boxes. At the descriptor limit, whether the
+// failure is the limit itself or a save took the last descriptor before its
+// completion box, the window system still needs descriptors to draw a box
+// (its shared memory, the icon theme, image plugins): they are released while
+// a box is shown and taken back when the last box open closes.
 class DescriptorReserve {
 public:
     static constexpr int Count = 16;
@@ -17,12 +18,12 @@ public:
     DescriptorReserve(const DescriptorReserve&) = delete;
     DescriptorReserve& operator=(const DescriptorReserve&) = delete;
 
-    // Tops the reserve up to Count, as far as the limit allows.
-    void Take();
-    void Release();
     int Held() const { return static_cast<int>(descriptors_.size()); }
 
-    // Releases a reserve for its lifetime; null releases nothing.
+    // Releases a reserve for its lifetime, and takes it back at the end of
+    // the outermost one; null releases nothing. What the boxes kept open for
+    // good (the icon theme's cache) comes out of the reserve, so that the
+    // program is left as many free descriptors as it had before the box.
     class Released {
     public:
         explicit Released(DescriptorReserve* reserve);
@@ -35,7 +36,16 @@ public:
     };
 
 private:
+    // Tops the reserve up to `target`, as far as the limit allows.
+    void Take(int target);
+    void Release();
+    void Lend();
+    void TakeBack();
+
     std::vector<int> descriptors_;
+    int lent_ = 0;  // how many Released are alive
+    int held_when_lent_ = 0;
+    int open_when_lent_ = -1;
 };
 
 }  // namespace toolkit

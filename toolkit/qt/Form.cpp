@@ -104,8 +104,12 @@ void Form::ApplyDesign(const FormLayout& layout)
     setPalette(face);
     setAutoFillBackground(true);
 
-    measured_text_height_ = QFontMetrics(design_font).height();
-    if (measured_text_height_ != DesignTextHeight) ScaleGeometry();
+    // At the design density the stored layout is the layout, whatever the
+    // font measures: only another density makes the text height decide.
+    if (dpi != DesignDpi) {
+        measured_text_height_ = QFontMetrics(design_font).height();
+        if (measured_text_height_ != DesignTextHeight) ScaleGeometry();
+    }
 
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
 }

@@ -43,10 +43,10 @@ public:
 private:
     void CreateControls(const FormLayout& layout);
     // Sets the font (pixel height at the design density) and the background,
-    // sizes the labels to their text, and on another density or where the
-    // font's text height differs from the design's, scales every stored
-    // position and size, the client size included, by measured / design
-    // text height.
+    // sizes the labels to their text, and on another density, where the
+    // scaled font's text height differs from the design's, scales every
+    // stored position and size, the client size included, by measured /
+    // design text height.
     void ApplyDesign(const FormLayout& layout);
     void ScaleGeometry();
     void AttachBuddies(const FormLayout& layout);

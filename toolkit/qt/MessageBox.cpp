@@ -1,5 +1,6 @@
 #include "toolkit/qt/MessageBox.h"
 
+#include "toolkit/qt/Application.h"
 #include "toolkit/qt/Utf8.h"
 
 #include <QApplication>
@@ -31,8 +32,27 @@ constexpr int kTitleBarHeight = 32;
 
 void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view text)
 {
+    // Any box may come at the descriptor limit, and one that cannot be
+    // drawn cannot be closed either.
+    DescriptorReserve::Released released(Application::Reserve());
     MessageDialog box(icon, FromUtf8(title), FromUtf8(text), QApplication::activeWindow());
     box.exec();
+}
+
+constexpr char16_t kFirstStrongIsolate = 0x2068;
+constexpr char16_t kPopDirectionalIsolate = 0x2069;
+
+bool IsIsolateInitiator(QChar c)
+{
+    return c.unicode() >= 0x2066 && c.unicode() <= kFirstStrongIsolate;
+}
+
+qsizetype CountTerminators(const QString& text, qsizetype from, qsizetype to)
+{
+    qsizetype count = 0;
+    for (qsizetype i = from; i < to; ++i)
+        if (text[i] == kPopDirectionalIsolate) ++count;
+    return count;
 }
 
 // The widest line of the text laid out without wrapping.
@@ -51,6 +71,7 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& tex
     : QDialog(parent),
       icon_(icon),
       text_given_(text),
+      isolates_(icon == Icon::Error ? DisplayIsolates(text) : Isolates{}),
       icon_label_(new QLabel(this)),
       text_(new QTextEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this))
@@ -121,13 +142,56 @@ void MessageDialog::FitToScreen()
     text_->setFixedSize(text_width + document_margins, std::min(text_height, highest_text));
 }
 
+bool MessageDialog::Isolates::Contain(qsizetype at) const
+{
+    return (at >= opening_start && at < opening_end) || (at >= closing_start && at < closing_end);
+}
+
+// The display wraps the text between the first and the last apostrophe in a
+// run of first-strong isolates and a run of terminators: one of each, and
+// one more opening for every terminator pasted into it and one more closing
+// for every initiator. Where the pasted text itself starts with an opening
+// or ends with a terminator, the shown text alone cannot tell whose it is:
+// the shortest opening run is taken as the display's.
+MessageDialog::Isolates MessageDialog::DisplayIsolates(const QString& text)
+{
+    const qsizetype begin = text.indexOf(u'\'') + 1;
+    const qsizetype end = text.lastIndexOf(u'\'');
+    if (begin == 0 || begin > end) return {};
+    const qsizetype terminators = CountTerminators(text, begin, end);
+    const qsizetype initiators =
+        std::count_if(text.begin() + begin, text.begin() + end, IsIsolateInitiator);
+    if (terminators == 0 || terminators != initiators) return {};
+    for (qsizetype opening = 1;
+         begin + opening <= end && text[begin + opening - 1] == kFirstStrongIsolate; ++opening) {
+        // The quoted text holds opening - 1 terminators; the rest close it.
+        const qsizetype closing = terminators - (opening - 1);
+        const qsizetype closing_start = end - closing;
+        if (closing < 1 || closing_start < begin + opening) break;
+        if (CountTerminators(text, closing_start, end) == closing &&
+            CountTerminators(text, begin + opening, closing_start) == opening - 1)
+            return {begin, begin + opening, closing_start, end};
+    }
+    return {};
+}
+
+QString MessageDialog::Copied(qsizetype from, qsizetype to) const
+{
+    QString copied;
+    for (qsizetype at = from; at < to; ++at)
+        if (!isolates_.Contain(at)) copied += text_given_[at];
+    return copied;
+}
+
 void MessageDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
-        const QString selected = text_->textCursor().selectedText();
-        // A selection's paragraph breaks come as U+2029.
+        // The view's positions are the given text's: one for each of its
+        // UTF-16 units, a line break included.
+        const QTextCursor selection = text_->textCursor();
         QApplication::clipboard()->setText(
-            selected.isEmpty() ? text() : QString(selected).replace(QChar(0x2029), u'\n'));
+            selection.hasSelection() ? Copied(selection.selectionStart(), selection.selectionEnd())
+                                     : Copied(0, text_given_.size()));
         return;
     }
     QDialog::keyPressEvent(event);

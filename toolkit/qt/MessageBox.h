@@ -14,14 +14,17 @@ namespace toolkit {
 // user has closed it.
 void ShowMessageBox(std::string_view title, std::string_view text);
 
-// The same box with the error icon.
+// The same box with the error icon, for a text as the error display makes
+// it (ErrorText): what it copies leaves out the isolates that the display put
+// around the quoted text.
 void ShowErrorBox(std::string_view title, std::string_view text);
 
 // The box both show. Its whole message is visible: the text wraps at word
 // boundaries and, for a token wider than the box, at any character, within
 // a box no wider than the screen; the box is at least as wide as its title
 // needs. The text can be selected with the mouse and copied with Ctrl+C
-// (the whole text when nothing is selected). Texts are never read as markup.
+// (the whole text when nothing is selected), as it was given. Texts are
+// never read as markup.
 class MessageDialog : public QDialog {
     Q_OBJECT
 
@@ -40,10 +43,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Where the error display's isolates lie in the text: the run that opens
+    // the quoted text and the run that closes it, empty where there are none.
+    struct Isolates {
+        qsizetype opening_start = 0, opening_end = 0, closing_start = 0, closing_end = 0;
+        bool Contain(qsizetype at) const;
+    };
+    static Isolates DisplayIsolates(const QString& text);
+
     void FitToScreen();
+    // The given text from `from` to `to`, without the display's isolates.
+    QString Copied(qsizetype from, qsizetype to) const;
 
     Icon icon_;
     QString text_given_;
+    Isolates isolates_;
     QLabel* icon_label_;
     QTextEdit* text_;
     QDialogButtonBox* buttons_;

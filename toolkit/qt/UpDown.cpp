@@ -10,10 +10,13 @@
 namespace toolkit {
 namespace {
 
-QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent)
+// The arrows carry no text: without a name a screen reader says only
+// "button".
+QToolButton* MakeArrow(Qt::ArrowType arrow, const QString& name, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
     button->setArrowType(arrow);
+    button->setAccessibleName(name);
     button->setFocusPolicy(Qt::NoFocus);
     // A fixed repeat rate while held: one step each time, no acceleration.
     button->setAutoRepeat(true);
@@ -26,8 +29,8 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, QWidget* parent)
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent),
-      up_(MakeArrow(Qt::UpArrow, this)),
-      down_(MakeArrow(Qt::DownArrow, this))
+      up_(MakeArrow(Qt::UpArrow, QStringLiteral("Больше"), this)),
+      down_(MakeArrow(Qt::DownArrow, QStringLiteral("Меньше"), this))
 {
     setFocusPolicy(Qt::NoFocus);
     // A step on every press and on every repeat while the arrow is held.

@@ -12,7 +12,8 @@ class NumericEdit;
 
 // An up-down arrow pair attached to a numeric field: range 0 to 100, step 1
 // (also while an arrow is held down), no wrap-around, and the field's Up and
-// Down keys step it. It never takes the keyboard focus.
+// Down keys step it. It never takes the keyboard focus. Screen readers name
+// its arrows "Больше" (up) and "Меньше" (down).
 class UpDown : public QWidget {
     Q_OBJECT
 
