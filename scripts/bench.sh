@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 scripts/setup.sh
-scripts/build.sh >/dev/null
+scripts/build.sh -DTORMIK_BENCHMARKS=ON >/dev/null
 bench=$PWD/build/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -39,7 +39,7 @@ echo "save system calls: command $command_total ($(head -n 1 <<<"$command_calls"
 # first painted frame and peak memory against a plain Win32 floor, on Wine's
 # null display driver and under Xvfb, where the frame is really drawn.
 cd "$root"
-cmake --preset windows >/dev/null
+cmake --preset windows -DTORMIK_BENCHMARKS=ON >/dev/null
 cmake --build --preset windows --target Project_Tormik bench_win32_floor bench_win32_startup >/dev/null
 windows=$PWD/build-windows
 trap 'rm -rf "$work"; scripts/wine-run.sh "$windows/wine-prefix" --stop' EXIT

@@ -5,9 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-600}
 scripts/setup.sh
-CXX=clang++ cmake -S . -B build-sanitized -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DTORMIK_SANITIZE=ON -DTORMIK_FUZZ=ON >/dev/null
-cmake --build build-sanitized --parallel "$(nproc 2>/dev/null || echo 2)" >/dev/null
+cmake --preset sanitized >/dev/null
+cmake --build --preset sanitized >/dev/null
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 for name in conversion field_rule; do

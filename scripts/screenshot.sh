@@ -11,7 +11,8 @@ for tool in xvfb-run openbox; do
     exit 1
   }
 done
-cmake --build build --target tormik_screenshot >/dev/null
+cmake --preset linux -DTORMIK_SCREENSHOT=ON >/dev/null
+cmake --build --preset linux --target tormik_screenshot >/dev/null
 mkdir -p docs
 output=$PWD/docs/screenshot.png
 program=$PWD/build/tools/tormik_screenshot

@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds the Windows executables into build-windows/ and runs their
-# tests under Wine; the Wine server is stopped however the run ends.
+# tests under Wine (the windows workflow); the Wine server is stopped however
+# the run ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 trap 'scripts/wine-run.sh "$PWD/build-windows/wine-prefix" --stop' EXIT
-cmake --preset windows >/dev/null
-cmake --build --preset windows --parallel "$(nproc 2>/dev/null || echo 2)"
-ctest --preset windows
+cmake --workflow --preset windows
