@@ -30,6 +30,11 @@ std::string Joined(const std::vector<std::string>& values)
     return joined;
 }
 
+UsageError GivenTwice(const Option& option)
+{
+    return UsageError(option.name() + " is given more than once");
+}
+
 // The name --help lists: "-o,--output", "MIN".
 std::string ListedName(const Option& option)
 {
@@ -182,8 +187,7 @@ void CommandLine::TakePositional(const std::string& argument)
 UsageError CommandLine::Missing(const Option& missing) const
 {
     for (const Option& option : options_) {
-        if (!option.is_flag() && option.values.size() > 1)
-            return UsageError(option.name() + " is given more than once");
+        if (!option.is_flag() && option.values.size() > 1) return GivenTwice(option);
     }
     return UsageError(missing.name() + " needs a " + missing.value_name);
 }
@@ -195,7 +199,7 @@ std::optional<Request> CommandLine::CheckValues() const
     for (const Option& option : options_) {
         if (!option.given() || option.long_name == "help") continue;
         if (!option.is_flag()) {
-            if (option.values.size() > 1) throw UsageError(option.name() + " is given more than once");
+            if (option.values.size() > 1) throw GivenTwice(option);
             continue;
         }
         const std::optional<bool> truth = FlagTruth(option.values.back());

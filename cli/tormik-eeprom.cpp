@@ -4,6 +4,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
 #include "cli/InOrderFileSystem.h"
+#include "cli/ProgramOptions.h"
 #include "cli/ReadReport.h"
 #include "cli/TerminalText.h"
 #include "eeprom/DecodeEepromImage.h"
@@ -57,37 +58,6 @@ const char* const kExitCodes =
     "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is "
     "written); 3 the input of --read is not such an image; 4 standard output failed for "
     "--print (the file was written), --help or --version.";
-
-// The options in the order --help lists them. The same on every system:
-// "/x" is a path or a value, never an option. The percentages are checked
-// after parsing, so that a mistyped option is named before any missing
-// value, and so that --read needs none.
-std::vector<cli::Option> ProgramOptions()
-{
-    return {
-        {.short_name = "h", .long_name = "help", .description = "print this help and exit"},
-        {.long_name = "MIN", .value_name = "PERCENT", .description = "minimum brightness, %",
-         .positional = true},
-        {.long_name = "MED", .value_name = "PERCENT", .description = "medium brightness, %",
-         .positional = true},
-        {.long_name = "MAX", .value_name = "PERCENT", .description = "maximum brightness, %",
-         .positional = true},
-        {.short_name = "o", .long_name = "output", .value_name = "FILE",
-         .description = std::string("write the image to FILE instead of ") + eeprom::EepromFileName +
-                        "; - for standard output",
-         .excludes = {"read"}},
-        {.long_name = "print", .description = "also print the image as hex bytes on standard output",
-         .excludes = {"read"}},
-        {.short_name = "f", .long_name = "force",
-         .description = "with -o -, write to standard output even when it is a terminal",
-         .excludes = {"read"}},
-        {.long_name = "read", .value_name = "FILE",
-         .description = "read an image from FILE (- for standard input) and say what it holds; "
-                        "nothing is written",
-         .excludes = {"output", "print", "force"}},
-        {.long_name = "version", .description = "print the program's version and exit"},
-    };
-}
 
 // The value given, if any.
 std::optional<std::string> Value(const cli::CommandLine& line, std::string_view name)
@@ -261,7 +231,7 @@ int main(int argc, char** argv)
 {
     cli::ReportSystemFaultsAsErrors();
 
-    cli::CommandLine line("tormik-eeprom", ProgramOptions());
+    cli::CommandLine line("tormik-eeprom", cli::ProgramOptions());
     if (const auto outcome = Parse(line, argc, argv)) return *outcome;
     const Options options = GivenOptions(line);
     if (!options.read) return Write(options);
