@@ -15,9 +15,12 @@
 #include "runtime/StrToInt.h"
 #include "runtime/SystemErrorText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
