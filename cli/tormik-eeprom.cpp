@@ -1,9 +1,10 @@
 // tormik-eeprom MIN MED MAX: writes the regulator's nine-byte EEPROM image
 // from three brightness percentages, as the window's save button does.
 // tormik-eeprom --read FILE: says what an image read back from a chip holds.
+#include "cli/CommandLine.h"
 #include "cli/Console.h"
-#include "cli/HelpFormatter.h"
 #include "cli/InOrderFileSystem.h"
+#include "cli/ProgramOptions.h"
 #include "cli/ReadReport.h"
 #include "cli/TerminalText.h"
 #include "eeprom/DecodeEepromImage.h"
@@ -14,11 +15,12 @@
 #include "runtime/StrToInt.h"
 #include "runtime/SystemErrorText.h"
 
-#include <CLI/CLI.hpp>
-
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -31,25 +33,59 @@ constexpr int kTextNotPrinted = 4;  // --print (after the file was written), --h
 const std::string kStandardStream = "-";
 
 struct Level {
-    const char* name;
-    const char* description;
+    std::string name;
     std::string text;
-    const CLI::Option* option = nullptr;  // tells a missing value from an empty one
-
-    bool given() const { return option->count() > 0; }
+    bool given = false;  // tells a missing value from an empty one
 };
 
 struct Options {
-    Level min{"MIN", "minimum brightness, %", {}};
-    Level med{"MED", "medium brightness, %", {}};
-    Level max{"MAX", "maximum brightness, %", {}};
-    std::string output = eeprom::EepromFileName;
-    std::string read;
+    Level min;
+    Level med;
+    Level max;
+    std::string output;
+    std::optional<std::string> read;
     bool print = false;
     bool force = false;
 
-    bool any_level() const { return min.given() || med.given() || max.given(); }
+    bool any_level() const { return min.given || med.given || max.given; }
 };
+
+const char* const kDescription =
+    "Writes the nine-byte EEPROM image of a PWM brightness regulator from three brightness "
+    "levels in percent (0 to 100): 7F 7F 7F MIN MED MAX 7F 7F 7F. With --read, says what such "
+    "an image holds instead, for instance one read from the chip:\n"
+    "  avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -";
+
+const char* const kExitCodes =
+    "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not "
+    "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is "
+    "written); 3 the input of --read is not such an image; 4 standard output failed for "
+    "--print (the file was written), --help or --version.";
+
+// The value given, if any.
+std::optional<std::string> Value(const cli::CommandLine& line, std::string_view name)
+{
+    const cli::Option& option = line.option(name);
+    if (!option.given()) return std::nullopt;
+    return option.values.front();
+}
+
+Level GivenLevel(const cli::CommandLine& line, const std::string& name)
+{
+    const std::optional<std::string> text = Value(line, name);
+    return {name, text.value_or(""), text.has_value()};
+}
+
+Options GivenOptions(const cli::CommandLine& line)
+{
+    return {GivenLevel(line, "MIN"),
+            GivenLevel(line, "MED"),
+            GivenLevel(line, "MAX"),
+            Value(line, "output").value_or(eeprom::EepromFileName),
+            Value(line, "read"),
+            line.flag("print"),
+            line.flag("force")};
+}
 
 // Every message names the program and shows its arguments escaped; a long
 // one is shortened in its middle as the window's error box shortens it.
@@ -90,9 +126,9 @@ std::optional<std::string> CheckLevel(const Level& level)
     try {
         const std::int32_t percent = runtime::StrToInt(level.text);
         if (percent < 0 || percent > 100)
-            return std::string(level.name) + ": '" + level.text + "' is out of range 0 to 100";
+            return level.name + ": '" + level.text + "' is out of range 0 to 100";
     } catch (const runtime::ConvertError& error) {
-        return std::string(level.name) + ": " + error.what();
+        return level.name + ": " + error.what();
     }
     return std::nullopt;
 }
@@ -109,95 +145,26 @@ std::string HexLine(const eeprom::EepromImage& image)
     return line + '\n';
 }
 
-// The first argument the parser did not take, named as what it looks like.
-std::string Unexpected(const CLI::App& app)
-{
-    const std::vector<std::string> extras = app.remaining();
-    if (extras.empty()) return "unexpected arguments";
-    const std::string& first = extras.front();
-    if (first.size() > 1 && first[0] == '-') return "unknown option '" + first + "'";
-    return "unexpected argument '" + first + "'";
-}
-
-// The option CLI11 names at the start of its message `text` after `before`
-// ("--output: 1 required FILE missing"), or none.
-const CLI::Option* NamedOption(const CLI::App& app, const std::string& text,
-                               const std::string& before, const std::string& after)
-{
-    for (const CLI::Option* option : app.get_options()) {
-        if (text.starts_with(before + option->get_name() + after)) return option;
-    }
-    return nullptr;
-}
-
-// An option given more than once, or one whose value is missing.
-std::string Mismatch(const CLI::App& app, const CLI::ArgumentMismatch& error)
-{
-    for (const CLI::Option* option : app.get_options()) {
-        if (option->get_expected_max() != 0 && option->count() > 1)
-            return option->get_name() + " is given more than once";
-    }
-    if (const CLI::Option* option = NamedOption(app, error.what(), "", ":"))
-        return option->get_name() + " needs a " + option->get_type_name();
-    return error.what();
-}
-
-// Two options given together where either excludes the other.
-std::string Exclusion(const CLI::App& app, const CLI::ExcludesError& error)
-{
-    for (const CLI::Option* option : app.get_options()) {
-        if (option->count() == 0) continue;
-        for (const CLI::Option* excluded : option->get_excludes()) {
-            if (excluded->count() > 0)
-                return option->get_name() + " and " + excluded->get_name() +
-                       " cannot be used together";
-        }
-    }
-    return error.what();
-}
-
-// A flag given a value it cannot take ("--print=abc").
-std::string FlagValue(const CLI::App& app, const CLI::ConversionError& error)
-{
-    const std::string text = error.what();
-    const std::string before = "Could not convert: ";
-    const CLI::Option* option = NamedOption(app, text, before, " = ");
-    if (option == nullptr || option->get_expected_max() != 0) return text;
-    const std::string value = text.substr(before.size() + option->get_name().size() + 3);
-    return option->get_name() + " takes no value ('" + value + "' given)";
-}
-
-// Parses the arguments into `options`; an outcome where the run ends here.
-// CLI11's messages are said in the program's own words.
-std::optional<int> Parse(CLI::App& app, int argc, char** argv)
+// Parses the arguments into `line`; an outcome where the run ends here.
+std::optional<int> Parse(cli::CommandLine& line, int argc, char** argv)
 {
     const std::vector<std::string> arguments = cli::Arguments(argc, argv);
+    const auto help = [&line] { return PrintText(line.Help(kDescription, kExitCodes)); };
     for (std::size_t i = 1; i < arguments.size(); ++i) {
-        if (cli::AsksForHelp(arguments[i])) return PrintText(app.help());
+        if (cli::AsksForHelp(arguments[i])) return help();
     }
-    std::vector<const char*> pointers;
-    for (const std::string& argument : arguments) pointers.push_back(argument.c_str());
-    std::string complaint;
     try {
-        app.parse(static_cast<int>(pointers.size()), pointers.data());
+        // The program's name is none of them (and absent where the caller gave none).
+        const cli::Request request =
+            line.Parse({arguments.begin() + std::min<std::size_t>(arguments.size(), 1), arguments.end()});
+        if (request == cli::Request::Help) return help();
+        if (request == cli::Request::Version)
+            return PrintText(std::string("tormik-eeprom ") + TORMIK_VERSION + "\n");
         return std::nullopt;
-    } catch (const CLI::CallForHelp&) {
-        return PrintText(app.help());
-    } catch (const CLI::CallForVersion& version) {
-        return PrintText(std::string(version.what()) + "\n");
-    } catch (const CLI::ExtrasError&) {
-        complaint = Unexpected(app);
-    } catch (const CLI::ArgumentMismatch& error) {
-        complaint = Mismatch(app, error);
-    } catch (const CLI::ExcludesError& error) {
-        complaint = Exclusion(app, error);
-    } catch (const CLI::ConversionError& error) {
-        complaint = FlagValue(app, error);
-    } catch (const CLI::ParseError& error) {
-        complaint = error.what();
+    } catch (const cli::UsageError& error) {
+        Complain(std::string(error.what()) + "; see tormik-eeprom --help");
+        return kBadUsage;
     }
-    Complain(complaint + "; see tormik-eeprom --help");
-    return kBadUsage;
 }
 
 int Read(const std::string& path)
@@ -223,8 +190,8 @@ int Read(const std::string& path)
 std::optional<std::string> CheckWrite(const Options& options)
 {
     for (const Level* level : {&options.min, &options.med, &options.max}) {
-        if (!level->given())
-            return std::string(level->name) + " is required; see tormik-eeprom --help";
+        if (!level->given)
+            return level->name + " is required; see tormik-eeprom --help";
     }
     for (const Level* level : {&options.min, &options.med, &options.max}) {
         if (const auto complaint = CheckLevel(*level)) return complaint;
@@ -261,59 +228,19 @@ int Write(const Options& options)
     return options.print ? PrintText(HexLine(image)) : kDone;
 }
 
-const char* const kExitCodes =
-    "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not "
-    "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is "
-    "written); 3 the input of --read is not such an image; 4 standard output failed for "
-    "--print (the file was written), --help or --version.";
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
     cli::ReportSystemFaultsAsErrors();
 
-    Options options;
-    CLI::App app{"Writes the nine-byte EEPROM image of a PWM brightness regulator from three "
-                 "brightness levels in percent (0 to 100): 7F 7F 7F MIN MED MAX 7F 7F 7F. "
-                 "With --read, says what such an image holds instead, for instance one read "
-                 "from the chip:\n"
-                 "  avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -",
-                 "tormik-eeprom"};
-    app.formatter(std::make_shared<cli::HelpFormatter>());
-    app.set_help_flag("-h,--help", "print this help and exit");
-    app.footer(kExitCodes);
-    // The same options on every system: "/x" is a path or a value, never an
-    // option.
-    app.allow_windows_style_options(false);
-    // Checked after parsing, so that a mistyped option is named before any
-    // missing value, and so that --read needs none.
-    for (Level* level : {&options.min, &options.med, &options.max})
-        level->option =
-            app.add_option(level->name, level->text, level->description)->type_name("PERCENT");
-    auto* output = app.add_option("-o,--output", options.output,
-                                  "write the image to FILE instead of " + options.output +
-                                      "; - for standard output")
-                       ->type_name("FILE");
-    auto* print =
-        app.add_flag("--print", options.print, "also print the image as hex bytes on standard output");
-    auto* force = app.add_flag("-f,--force", options.force,
-                               "with -o -, write to standard output even when it is a terminal");
-    auto* read = app.add_option("--read", options.read,
-                   "read an image from FILE (- for standard input) and say what it holds; "
-                   "nothing is written")
-        ->type_name("FILE")
-        ->excludes(output)
-        ->excludes(print)
-        ->excludes(force);
-    app.set_version_flag("--version", std::string("tormik-eeprom ") + TORMIK_VERSION,
-                         "print the program's version and exit");
-
-    if (const auto outcome = Parse(app, argc, argv)) return *outcome;
-    if (read->count() == 0) return Write(options);
+    cli::CommandLine line("tormik-eeprom", cli::ProgramOptions());
+    if (const auto outcome = Parse(line, argc, argv)) return *outcome;
+    const Options options = GivenOptions(line);
+    if (!options.read) return Write(options);
     if (options.any_level()) {
         Complain("--read takes no percentages; see tormik-eeprom --help");
         return kBadUsage;
     }
-    return Read(options.read);
+    return Read(*options.read);
 }

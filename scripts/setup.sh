@@ -6,7 +6,6 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets
-  libcli11-dev                   # the command line of tormik-eeprom
   libgtest-dev                   # tests of the Qt-free layers
   srecord                        # tests: the image read by SRecord's srec_cat
   desktop-file-utils appstream   # tests: validation of the desktop files
