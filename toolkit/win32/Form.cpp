@@ -2,6 +2,7 @@
 
 #include "toolkit/MulDiv.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/MessageBox.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -132,6 +133,7 @@ Form::Form(const FormLayout& layout)
                               frame.bottom - frame.top, nullptr, nullptr,
                               GetModuleHandleW(nullptr), this);
     if (!window_) throw std::runtime_error("cannot create the main window");
+    SetBoxOwner(window_);
 
     int id = kFirstControlId;
     for (const ControlLayout& control : layout.controls) AddControl(control, CreateControl(control, id++));
@@ -141,6 +143,7 @@ Form::Form(const FormLayout& layout)
 
 Form::~Form()
 {
+    SetBoxOwner(nullptr);
     // The controls let go of their windows before the windows go.
     edits_.clear();
     up_downs_.clear();

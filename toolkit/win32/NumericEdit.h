@@ -47,6 +47,10 @@ public:
     HBRUSH__* Background() const { return background_; }
 
 private:
+    // Replaces the selection with the clipboard's text, the clipboard closed
+    // before the control notifies the change.
+    void Paste();
+
     HWND__* handle_;
     std::string last_text_;
     Rgb window_color_;
