@@ -16,7 +16,7 @@ namespace toolkit::win32 {
 // copied (without the isolates the error text puts around a quote), and one
 // OK button, default and focused. It is as wide as its text needs, within
 // the owner's work area, at least as wide as its title needs, as high as its
-// wrapped text, and centred on its owner.
+// broken lines, and centred on its owner (where it was, if minimised).
 class MessageDialog {
 public:
     enum class Icon { None, Error };

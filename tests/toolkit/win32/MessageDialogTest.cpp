@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 using namespace test_support;
@@ -53,13 +54,33 @@ TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
     Pump(Window(), 50);
     ASSERT_NE(GetActiveWindow(), Window());  // what the box meets
     bool enabled_behind = true;
+    RECT place{};
     const auto boxes = AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "File access denied."); },
-                                   [&](HWND) { enabled_behind = IsWindowEnabled(Window()); });
+                                   [&](HWND box) {
+                                       enabled_behind = IsWindowEnabled(Window());
+                                       GetWindowRect(box, &place);
+                                   });
     if (other) DestroyWindow(other);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, Window());
     EXPECT_FALSE(enabled_behind);
     EXPECT_TRUE(IsWindowEnabled(Window()));
+    // Centred on where the main window is shown, or was before it was
+    // minimised, and on the screen.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(Window(), &placement);
+    RECT around{};
+    GetWindowRect(Window(), &around);
+    if (GetParam() == Front::MainWindowMinimised) around = placement.rcNormalPosition;
+    EXPECT_LE(std::abs((place.left + place.right) - (around.left + around.right)), 1);
+    EXPECT_LE(std::abs((place.top + place.bottom) - (around.top + around.bottom)), 1);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_GE(place.left, work.left);
+    EXPECT_GE(place.top, work.top);
+    EXPECT_LE(place.right, work.right);
+    EXPECT_LE(place.bottom, work.bottom);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
@@ -203,6 +224,7 @@ struct EditLines {
     std::vector<std::wstring> lines;
     std::vector<int> widths;
     int first_visible = 0;
+    int first_x = 0;  // where the first character is drawn
     bool scrolls = false;
 };
 
@@ -214,6 +236,7 @@ EditLines ReadLines(HWND edit)
     read.text = WindowText(edit);
     read.first_visible = static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
     read.scrolls = GetWindowLongW(edit, GWL_STYLE) & WS_VSCROLL;
+    read.first_x = static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, 0, 0)));
     HDC screen = GetDC(nullptr);
     HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
     TEXTMETRICW metrics{};
@@ -274,8 +297,10 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
         joined += read.lines[line];
     }
     EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(text)));  // no character lost at a break
-    // Every line shown without scrolling, or the edit scrolls.
+    // Every line shown without scrolling, or the edit scrolls; never
+    // sideways.
     EXPECT_EQ(read.first_visible, 0);
+    EXPECT_EQ(read.first_x, read.format.left);
     if (!read.scrolls) {
         EXPECT_LE(static_cast<int>(read.lines.size()) * read.line_height, read.format.bottom - read.format.top);
     }
