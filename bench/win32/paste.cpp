@@ -3,7 +3,8 @@
 //   bench_win32_paste plain  N   a plain edit control of the field's style and font
 //   bench_win32_paste field  N   the real window's field, its change rule and error box
 //   bench_win32_paste layer  N   the real window's field with no change rule
-// Prints one line of figures. The paste runs on a thread of its own, so that
+// Prints one line of figures: when the paste returned, when the field was
+// drawn with the text, and when the error box was up. The paste runs on a thread of its own, so that
 // a paste that never returns is reported after TIMEOUT seconds (argument 3,
 // 60 by default) rather than waited for.
 #include "app/U_Tormik.h"
@@ -28,6 +29,7 @@ struct Run {
     Clock::time_point start;
     double box_after_ms = -1;  // when the error box was first up
     double returned_after_ms = -1;
+    double painted_after_ms = -1;  // the field drawn with its new text
 };
 Run run;
 
@@ -73,6 +75,10 @@ void Paste(HWND edit)
     SendMessageW(edit, WM_PASTE, 0, 0);
     run.returned_after_ms = Since(run.start);
     KillTimer(nullptr, timer);
+    // The error box's loop has drawn the field already; a plain paste is
+    // drawn by the next loop, here at once.
+    UpdateWindow(edit);
+    run.painted_after_ms = Since(run.start);
 }
 
 void PasteIntoPlainEdit()
@@ -119,13 +125,13 @@ int main(int argc, char** argv)
     const int timeout_s = argc > 3 ? std::stoi(argv[3]) : 60;
     HANDLE thread = CreateThread(nullptr, 0, &Measure, nullptr, 0, nullptr);
     if (WaitForSingleObject(thread, static_cast<DWORD>(timeout_s) * 1000) != WAIT_OBJECT_0) {
-        std::printf("paste %8zu characters, %-5s: not returned after %d s\n", run.length, run.mode.c_str(),
+        std::printf("paste %8zu characters, %-5s: not drawn after %d s\n", run.length, run.mode.c_str(),
                     timeout_s);
         std::fflush(stdout);
         ExitProcess(0);
     }
-    std::printf("paste %8zu characters, %-5s: returned after %9.1f ms", run.length, run.mode.c_str(),
-                run.returned_after_ms);
+    std::printf("paste %8zu characters, %-5s: returned after %9.1f ms, drawn after %9.1f ms", run.length,
+                run.mode.c_str(), run.returned_after_ms, run.painted_after_ms);
     if (run.box_after_ms >= 0) std::printf(" (error box up after %.1f ms)", run.box_after_ms);
     std::printf("\n");
     return 0;

@@ -223,6 +223,9 @@ struct EditLines {
     std::wstring text;
     std::vector<std::wstring> lines;
     std::vector<int> widths;
+    // Where the edit put each line's last character, plus that character's
+    // width: the line's end as the edit draws it.
+    std::vector<int> drawn_ends;
     int first_visible = 0;
     int first_x = 0;  // where the first character is drawn
     bool scrolls = false;
@@ -257,6 +260,14 @@ EditLines ReadLines(HWND edit)
         SIZE extent{};
         GetTextExtentPoint32W(screen, visible.c_str(), static_cast<int>(visible.size()), &extent);
         read.widths.push_back(extent.cx);
+        const std::size_t last = text.find_last_not_of(L" \u2066\u2067\u2068\u2069");
+        if (last == std::wstring::npos) {
+            read.drawn_ends.push_back(read.format.left);
+            continue;
+        }
+        const auto at = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, start + last, 0));
+        GetTextExtentPoint32W(screen, &text[last], 1, &extent);
+        read.drawn_ends.push_back(static_cast<short>(LOWORD(at)) + extent.cx);
     }
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
@@ -294,6 +305,7 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
     for (std::size_t line = 0; line < read.lines.size(); ++line) {
         EXPECT_LE(read.widths[line], read.format.right - read.format.left)
             << "line " << line << " of " << read.lines.size() << ": " << runtime::Utf8Text(read.lines[line]);
+        EXPECT_LE(read.drawn_ends[line], read.format.right) << "line " << line << " as drawn";
         joined += read.lines[line];
     }
     EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(text)));  // no character lost at a break
