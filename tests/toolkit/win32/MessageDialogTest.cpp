@@ -113,8 +113,13 @@ bool AnotherProgramCopies(const std::wstring& text)
     return code == 0;
 }
 
-TEST_F(BoxOverForm, ThePastesBoxLeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
+// The paste by the message, as the edit's context menu sends it, or by the
+// user's Ctrl+V in the field.
+class PastesBox : public BoxOverForm, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
 {
+    const bool by_keys = GetParam();
     toolkit::NumericEdit& field = Field("E_med");
     int changes = 0;
     field.OnChange = [&] {
@@ -123,7 +128,14 @@ TEST_F(BoxOverForm, ThePastesBoxLeavesTheClipboardToOtherProgramsAndCopiesItsMes
     };
     bool other_copied = false;
     std::wstring after_other;
-    const auto boxes = AnswerBoxes([&] { Paste(field.Handle(), L"abc"); }, [&](HWND box) {
+    const auto paste = [&] {
+        if (!by_keys) return Paste(field.Handle(), L"abc");
+        SetClipboardText(L"abc");
+        SetFocus(field.Handle());  // which selects the field's "0"
+        // The loop's TranslateMessage types the Ctrl+V character itself.
+        PressWithControl(Window(), 'V', 0);
+    };
+    const auto boxes = AnswerBoxes(paste, [&](HWND box) {
         other_copied = AnotherProgramCopies(L"из-другой-программы");
         after_other = ClipboardText();
         PressWithControl(box, 'C', 3);
@@ -135,6 +147,9 @@ TEST_F(BoxOverForm, ThePastesBoxLeavesTheClipboardToOtherProgramsAndCopiesItsMes
     EXPECT_EQ(field.Text(), "abc");
     EXPECT_EQ(changes, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Ways, PastesBox, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "CtrlV" : "PasteMessage"; });
 
 struct PasteCase {
     const char* name;
