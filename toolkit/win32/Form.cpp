@@ -2,6 +2,7 @@
 
 #include "toolkit/MulDiv.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/MessageBox.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -121,6 +122,8 @@ void Form::FontDeleter::operator()(HFONT__* font) const
 Form::Window::~Window()
 {
     if (!handle) return;
+    // No box is owned by a window that is going, also where making it failed.
+    SetBoxOwner(nullptr);
     // Destroyed by its owner rather than closed by the user: the loop goes on.
     SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
     DestroyWindow(handle);
@@ -149,6 +152,7 @@ Form::Form(const FormLayout& layout)
                                      frame.bottom - frame.top, nullptr, nullptr,
                                      GetModuleHandleW(nullptr), this);
     if (!window_.handle) throw std::runtime_error("cannot create the main window");
+    SetBoxOwner(window_.handle);
 
     int id = kFirstControlId;
     for (const ControlLayout& control : layout.controls) AddControl(control, CreateControl(control, id++));

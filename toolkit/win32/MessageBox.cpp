@@ -8,13 +8,23 @@
 namespace toolkit {
 namespace {
 
+// Not the active window: with the main window minimised or another program
+// in front the thread has none, and an unowned box would leave the main
+// window enabled behind it.
+HWND box_owner = nullptr;
+
 void ShowBox(win32::MessageDialog::Icon icon, std::string_view title, std::string_view text)
 {
     win32::MessageDialog box(icon, title, text);
-    box.Run(GetActiveWindow());
+    box.Run(box_owner);
 }
 
 }  // namespace
+
+void SetBoxOwner(HWND__* owner)
+{
+    box_owner = owner;
+}
 
 void ShowMessageBox(std::string_view title, std::string_view text)
 {

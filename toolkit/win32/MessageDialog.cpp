@@ -21,10 +21,6 @@ constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME;
 constexpr WORD kButtonClass = 0x0080;
 constexpr WORD kEditClass = 0x0081;
 constexpr WORD kStaticClass = 0x0082;
-// Text drawn as a multi-line edit lays it out: any character breaks a token
-// wider than the line.
-constexpr UINT kAsTheEditDraws = DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL;
-
 INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
 {
     if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
@@ -47,41 +43,34 @@ LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM 
     return result;
 }
 
-// Lines break after the spaces, and a token wider than the line at any
-// character. Wine's own rule, without this, keeps a token's end on the line
-// with the words after it up to their space, past the line's end.
-int CALLBACK BreakAtSpaces(LPWSTR text, int current, int length, int action)
+// Where the error text's rule isolated the quoted text (WithQuoteIsolated):
+// one first-strong isolate after the opening apostrophe and one more for
+// each terminator pasted inside, one terminator before the closing
+// apostrophe and one more for each initiator pasted inside. Isolates pasted
+// at the very ends of the quote leave several readings, all shown alike: the
+// one that leaves them paired is taken.
+std::vector<std::size_t> AddedIsolates(const std::wstring& text)
 {
-    const auto space = [&](int at) { return text[at] == L' ' || text[at] == L'\t'; };
-    switch (action) {
-    case WB_ISDELIMITER:
-        return current < length && space(current);
-    case WB_LEFT:
-        // The start of the word before `current`, or 0 for none on the line.
-        for (int at = current - 1; at > 0; --at)
-            if (space(at - 1)) return at;
-        return 0;
-    default:  // WB_RIGHT
-        for (int at = current; at < length; ++at)
-            if (space(at)) return at;
-        return length;
+    constexpr wchar_t kFirstStrong = L'\u2068', kPop = L'\u2069';
+    const std::size_t open = text.find(L'\''), close = text.rfind(L'\'');
+    if (open == std::wstring::npos || open == close) return {};
+    long starts = 0, ends = 0;
+    for (std::size_t at = open + 1; at < close; ++at) {
+        starts += text[at] >= L'\u2066' && text[at] <= kFirstStrong;
+        ends += text[at] == kPop;
     }
-}
-
-// An LF without its CR becomes CR LF, as the edit control wants its line
-// ends; `added` gets the place of every CR put in.
-std::wstring WithCrLf(const std::wstring& text, std::vector<std::size_t>& added)
-{
-    std::wstring shown;
-    shown.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'\n' && (i == 0 || text[i - 1] != L'\r')) {
-            added.push_back(shown.size());
-            shown += L'\r';
-        }
-        shown += text[i];
-    }
-    return shown;
+    long leading = 0, trailing = 0;
+    while (open + 1 + leading < close && text[open + 1 + leading] == kFirstStrong) ++leading;
+    while (close - 1 - trailing > open + leading && text[close - 1 - trailing] == kPop) ++trailing;
+    // The rule put in 1 + pasted_ends initiators and 1 + pasted_starts
+    // terminators, which makes both counts 1 + pasted_ends + pasted_starts.
+    const long lowest = std::max(0L, ends - trailing), highest = std::min(leading - 1, ends - 1);
+    if (starts != ends || lowest > highest) return {};
+    const long pasted_ends = std::clamp((leading - 1 + ends - trailing) / 2, lowest, highest);
+    std::vector<std::size_t> added;
+    for (long i = 0; i <= pasted_ends; ++i) added.push_back(open + 1 + i);
+    for (long i = ends - pasted_ends; i > 0; --i) added.push_back(close - i);
+    return added;
 }
 
 NONCLIENTMETRICSW NonClientMetrics()
@@ -121,20 +110,82 @@ public:
         GetTextMetricsW(screen_, &metrics);
         return metrics.tmHeight;
     }
-    // The extent of the text, broken into lines no wider than `width` when
-    // one is given.
-    SIZE Extent(const std::wstring& text, int width = 0) const
+    int Width(std::wstring_view text) const
     {
-        RECT area{0, 0, width, 0};
-        DrawTextW(screen_, text.c_str(), static_cast<int>(text.size()), &area,
-                  DT_CALCRECT | kAsTheEditDraws | (width ? DT_WORDBREAK : 0));
-        return {area.right, area.bottom};
+        SIZE extent{};
+        GetTextExtentPoint32W(screen_, text.data(), static_cast<int>(text.size()), &extent);
+        return extent.cx;
+    }
+    // How many of the text's first characters fit in `width`.
+    std::size_t Fitting(std::wstring_view text, int width) const
+    {
+        int fit = 0;
+        SIZE extent{};
+        GetTextExtentExPointW(screen_, text.data(), static_cast<int>(text.size()), width, &fit, nullptr,
+                              &extent);
+        return static_cast<std::size_t>(fit);
     }
 
 private:
     HDC screen_;
     HGDIOBJ previous_;
 };
+
+// The message's own lines, each without its line end.
+std::vector<std::wstring_view> Paragraphs(const std::wstring& text)
+{
+    std::vector<std::wstring_view> paragraphs;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find(L'\n', start), text.size());
+        std::size_t stop = end;
+        if (stop > start && text[stop - 1] == L'\r') --stop;
+        paragraphs.emplace_back(text.data() + start, stop - start);
+        if (end == text.size()) return paragraphs;
+        start = end + 1;
+    }
+}
+
+bool Space(wchar_t character) { return character == L' ' || character == L'\t'; }
+
+// Where the box breaks the message's lines so that each fits in `width`:
+// after a run of spaces (which may hang past the end), and a token wider
+// than the line at any character but inside a surrogate pair. The edit
+// itself never wraps: Wine's edit keeps a long token's end on the line with
+// the words after it, past the line's end.
+std::vector<std::size_t> Breaks(const std::wstring& message, const Measuring& measuring, int width)
+{
+    std::vector<std::size_t> breaks;
+    for (const std::wstring_view paragraph : Paragraphs(message)) {
+        const std::size_t offset = static_cast<std::size_t>(paragraph.data() - message.data());
+        std::size_t start = 0;
+        while (start < paragraph.size()) {
+            // No more characters than pixels can fit: the measuring stays
+            // short on a long line.
+            const std::wstring_view rest =
+                paragraph.substr(start, std::min<std::size_t>(paragraph.size() - start, width));
+            std::size_t cut = start + measuring.Fitting(rest, width);
+            if (cut == paragraph.size()) break;
+            while (cut < paragraph.size() && Space(paragraph[cut])) ++cut;
+            if (cut == paragraph.size()) break;
+            std::size_t space = cut;
+            while (space > start && !Space(paragraph[space - 1])) --space;
+            if (space > start) {
+                cut = space;
+            } else {
+                // At least one character a line.
+                cut = std::max(cut, start + 1);
+                if (cut < paragraph.size() && IS_LOW_SURROGATE(paragraph[cut])) {
+                    if (cut > start + 1) --cut;
+                    else ++cut;
+                }
+                if (cut >= paragraph.size()) break;
+            }
+            breaks.push_back(offset + cut);
+            start = cut;
+        }
+    }
+    return breaks;
+}
 
 // The width the caption needs for the title: its text in the caption font,
 // the close button, and as much again for the caption's own padding.
@@ -145,7 +196,7 @@ int TitleWidth(const std::wstring& title)
     int width = 0;
     {
         const Measuring measuring(caption);
-        width = measuring.Extent(title).cx;
+        width = measuring.Width(title);
     }
     DeleteObject(caption);
     return width + 2 * metrics.iCaptionWidth + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
@@ -195,11 +246,46 @@ struct MessageDialog::Layout {
     RECT button{};
     SIZE window{};
     bool scrolls = false;
+    std::vector<std::size_t> breaks;  // in the message, before each line broken off
 };
 
 MessageDialog::MessageDialog(Icon icon, std::string_view title, std::string_view text)
-    : icon_(icon), title_(runtime::WideText(title)), given_(runtime::WideText(text)), shown_(WithCrLf(given_, added_))
+    : icon_(icon), title_(runtime::WideText(title)), message_(runtime::WideText(text)),
+      isolates_(AddedIsolates(message_))
 {
+    given_.reserve(message_.size());
+    auto isolate = isolates_.begin();
+    for (std::size_t at = 0; at < message_.size(); ++at) {
+        if (isolate != isolates_.end() && *isolate == at) ++isolate;
+        else given_ += message_[at];
+    }
+}
+
+void MessageDialog::Show(const std::vector<std::size_t>& breaks)
+{
+    // The edit wants CR LF line ends; the copy gets neither those CRs nor
+    // the lines' breaks nor the isolates, which only keep the message's
+    // order on screen.
+    auto isolate = isolates_.begin();
+    auto line_break = breaks.begin();
+    const auto put_in = [&](wchar_t character) {
+        inserted_.push_back(shown_.size());
+        shown_ += character;
+    };
+    for (std::size_t at = 0; at < message_.size(); ++at) {
+        if (line_break != breaks.end() && *line_break == at) {
+            ++line_break;
+            put_in(L'\r');
+            put_in(L'\n');
+        }
+        if (isolate != isolates_.end() && *isolate == at) {
+            ++isolate;
+            put_in(message_[at]);
+            continue;
+        }
+        if (message_[at] == L'\n' && (at == 0 || message_[at - 1] != L'\r')) put_in(L'\r');
+        shown_ += message_[at];
+    }
 }
 
 MessageDialog::~MessageDialog()
@@ -218,6 +304,7 @@ void MessageDialog::Run(HWND__* owner)
         own_font_ = true;
     }
     const Layout layout = Arrange(owner);
+    Show(layout.breaks);
     layout_ = &layout;
     const std::vector<WORD> dialog = Template(layout);
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
@@ -248,15 +335,22 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
 
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
-    // One pixel more for the caret at the end of the widest line.
-    const int wanted = std::max<int>(measuring.Extent(shown_).cx + 1, title_room);
+    int natural = 0;
+    for (const std::wstring_view paragraph : Paragraphs(message_))
+        natural = std::max(natural, measuring.Width(paragraph));
+    // One pixel of the edit's width for the caret after the widest line.
     Layout layout;
-    int text_width = std::clamp(wanted, 1, widest);
-    int text_height = std::max<int>(measuring.Extent(shown_, text_width).cy, line);
-    int edit_width = text_width;
+    int room = std::clamp(std::max(natural, title_room - 1), 1, widest - 1);
+    const int edit_width = room + 1;
+    const auto lines_height = [&] {
+        layout.breaks = Breaks(message_, measuring, room);
+        return line * static_cast<int>(Paragraphs(message_).size() + layout.breaks.size());
+    };
+    int text_height = lines_height();
     if (text_height > highest) {
         layout.scrolls = true;
-        text_width = std::max<int>(text_width - GetSystemMetrics(SM_CXVSCROLL), 1);
+        room = std::max(room - GetSystemMetrics(SM_CXVSCROLL), 1);
+        lines_height();
         text_height = highest;
     }
 
@@ -285,9 +379,10 @@ std::vector<unsigned short> MessageDialog::Template(const Layout& layout) const
     data.push_back(0);  // the dialog class
     AppendText(data, title_);
     if (icon_ == Icon::Error) AppendItem(data, kStaticClass, SS_ICON, kIconId, L"");
-    // No horizontal scrolling: the edit wraps its lines.
+    // The box breaks the lines itself: the edit wraps none (auto-scrolling
+    // sideways) and has no horizontal scroll bar.
     AppendItem(data, kEditClass,
-               ES_MULTILINE | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP |
+               ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP |
                    (layout.scrolls ? WS_VSCROLL | ES_AUTOVSCROLL : 0),
                kTextId, L"");
     AppendItem(data, kButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, L"OK");
@@ -300,6 +395,11 @@ void MessageDialog::Place(HWND__* dialog, HWND__* owner, const Layout& layout) c
     const RECT work = WorkArea(owner);
     RECT around = work;
     if (owner) GetWindowRect(owner, &around);
+    // A minimised owner sits off the screen: centred on where it was.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (owner && IsIconic(owner) && GetWindowPlacement(owner, &placement))
+        around = placement.rcNormalPosition;
     const int left = std::clamp<int>(around.left + (Width(around) - layout.window.cx) / 2, work.left,
                                      std::max<int>(work.left, work.right - layout.window.cx));
     const int top = std::clamp<int>(around.top + (Height(around) - layout.window.cy) / 2, work.top,
@@ -320,7 +420,6 @@ void MessageDialog::Place(HWND__* dialog, HWND__* owner, const Layout& layout) c
     // The text fills the edit as it was measured: no margins (the font
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    SendMessageW(text, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(&BreakAtSpaces));
     SetWindowTextW(text, shown_.c_str());
     SetWindowSubclass(text, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
     HWND button = place(IDOK, layout.button);
@@ -380,10 +479,10 @@ void MessageDialog::Copy(HWND__* dialog) const
     SendDlgItemMessageW(dialog, kTextId, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                         reinterpret_cast<LPARAM>(&end));
     // A place in the shown text back in the message as given, without the
-    // CRs put in before it.
+    // characters put in before it.
     const auto given = [&](std::size_t shown) {
         return shown - static_cast<std::size_t>(
-                           std::lower_bound(added_.begin(), added_.end(), shown) - added_.begin());
+                           std::lower_bound(inserted_.begin(), inserted_.end(), shown) - inserted_.begin());
     };
     const std::wstring copied =
         start == end ? given_ : given_.substr(given(start), given(end) - given(start));

@@ -13,9 +13,10 @@ namespace toolkit::win32 {
 // The program's own modal box: a system dialog (#32770) owned by the given
 // window, with the error icon or none, the message in a read-only edit that
 // wraps long tokens at any character and lets the text be selected and
-// copied, and one OK button, default and focused. It is as wide as its text
-// needs, within the owner's work area, at least as wide as its title needs,
-// as high as its wrapped text, and centred on its owner.
+// copied (without the isolates the error text puts around a quote), and one
+// OK button, default and focused. It is as wide as its text needs, within
+// the owner's work area, at least as wide as its title needs, as high as its
+// broken lines, and centred on its owner (where it was, if minimised).
 class MessageDialog {
 public:
     enum class Icon { None, Error };
@@ -42,14 +43,20 @@ private:
     Layout Arrange(HWND__* owner) const;
     std::vector<unsigned short> Template(const Layout& layout) const;
     void Place(HWND__* dialog, HWND__* owner, const Layout& layout) const;
+    // Makes the edit's text from the message, its lines broken before the
+    // given places.
+    void Show(const std::vector<std::size_t>& breaks);
     void Copy(HWND__* dialog) const;
 
     Icon icon_;
     std::wstring title_;
+    std::wstring message_;            // as given, isolates included
+    std::vector<std::size_t> isolates_;  // in message_, those the error text put in
     std::wstring given_;              // what is copied when nothing is selected
-    // Where a CR was put in before an LF, in shown_ (made with it, so first).
-    std::vector<std::size_t> added_;
     std::wstring shown_;              // the edit's text, line ends as CR LF
+    // Where shown_ holds a character that given_ lacks: a CR put in before
+    // an LF, an isolate around the quoted text.
+    std::vector<std::size_t> inserted_;
     HFONT__* font_ = nullptr;
     bool own_font_ = false;
     const Layout* layout_ = nullptr;  // while the box is up

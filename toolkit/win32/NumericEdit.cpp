@@ -7,9 +7,32 @@
 #include <windows.h>
 #include <commctrl.h>
 
-namespace toolkit {
+#include <algorithm>
+#include <cwchar>
+#include <optional>
 
-// The focus rule sits in front of the control's own procedure.
+namespace toolkit {
+namespace {
+
+// The clipboard's Unicode text, the clipboard closed again; none when it
+// holds no text or another program has it open.
+std::optional<std::wstring> ClipboardText(HWND owner)
+{
+    if (!OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* locked = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text.emplace(locked, wcsnlen(locked, GlobalSize(data) / sizeof(wchar_t)));
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+}  // namespace
+
+// The focus rule and the paste sit in front of the control's own procedure.
 struct NumericEditSubclass {
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                       UINT_PTR, DWORD_PTR data)
@@ -24,6 +47,9 @@ struct NumericEditSubclass {
                 field->clicking_ = true;
                 result = DefSubclassProc(window, message, wparam, lparam);
                 field->clicking_ = false;
+                break;
+            case WM_PASTE:
+                field->Paste();
                 break;
             case WM_SETFOCUS:
                 result = DefSubclassProc(window, message, wparam, lparam);
@@ -76,6 +102,17 @@ void NumericEdit::SetTextSelected(std::string_view text)
 {
     SetText(text);
     if (GetFocus() == handle_) SendMessageW(handle_, EM_SETSEL, 0, -1);
+}
+
+void NumericEdit::Paste()
+{
+    // The control's own paste keeps the clipboard open while its change
+    // notice runs, and with it any box that notice raises.
+    std::optional<std::wstring> text = ClipboardText(handle_);
+    if (!text) return;
+    // As the control's own paste: a single line takes the first line only.
+    text->resize(std::min(text->find_first_of(L"\r\n"), text->size()));
+    SendMessageW(handle_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
 }
 
 void NumericEdit::SetColor(Rgb color)

@@ -12,7 +12,8 @@ struct HBRUSH__;
 namespace toolkit {
 
 // The system's edit control with the digits-only style (typing takes digits
-// only, pasting takes any text) and no length limit. The control notifies on
+// only, pasting takes any text: the clipboard's first line, read and let go
+// before the change is notified) and no length limit. The control notifies on
 // every set of its text; this layer keeps the rule: one change event for
 // every change of the text, whoever makes it, and none for setting the text
 // it already holds. It selects its whole text whenever it gains the focus
@@ -47,6 +48,10 @@ public:
     HBRUSH__* Background() const { return background_; }
 
 private:
+    // Replaces the selection with the clipboard's text, the clipboard closed
+    // before the control notifies the change.
+    void Paste();
+
     HWND__* handle_;
     std::string last_text_;
     Rgb window_color_;

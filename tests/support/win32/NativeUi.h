@@ -111,6 +111,30 @@ inline std::wstring WindowText(HWND window)
     return text;
 }
 
+// Ctrl held on the thread's keyboard state while a key is pressed.
+inline void PressWithControl(HWND window, WPARAM key, wchar_t typed)
+{
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    PressKey(window, key, typed);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+}
+
+inline std::wstring ClipboardText()
+{
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        text = static_cast<const wchar_t*>(GlobalLock(data));
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return text;
+}
+
 // The selected part of an edit control's text.
 inline std::wstring SelectedText(HWND edit)
 {
@@ -139,6 +163,14 @@ struct BoxReading {
 inline std::wstring WithoutCr(std::wstring text)
 {
     std::erase(text, L'\r');
+    return text;
+}
+
+// A box's text without its line ends: the box breaks long lines itself.
+inline std::wstring WithoutLineEnds(std::wstring text)
+{
+    std::erase(text, L'\r');
+    std::erase(text, L'\n');
     return text;
 }
 

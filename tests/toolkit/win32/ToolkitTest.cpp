@@ -629,7 +629,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
                                                    CharacterShown(BoxText(box), shown.size() - 1, layout.line_height);
                                    });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, text);
+    EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)), runtime::WideText(text));
     EXPECT_GE(layout.window.left, layout.work.left);
     EXPECT_GE(layout.window.top, layout.work.top);
     EXPECT_LE(layout.window.right, layout.work.right);
@@ -640,7 +640,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
             << "line " << line << ": " << runtime::Utf8Text(layout.lines[line]);
         joined += layout.lines[line];
     }
-    EXPECT_EQ(joined, layout.text);  // no character lost at a break
+    EXPECT_EQ(joined, WithoutLineEnds(layout.text));  // no character lost at a break
     EXPECT_GE(layout.client.bottom, static_cast<int>(layout.lines.size()) * layout.line_height);
     EXPECT_TRUE(ellipsis_shown);
     EXPECT_TRUE(end_shown);  // the closing quote and the full stop
@@ -694,30 +694,6 @@ TEST_F(ShownForm, TheBoxIsCentredOnItsOwnerWithTheWindowsFont)
     EXPECT_EQ(font, reinterpret_cast<HFONT>(SendMessageW(Handle("E_min"), WM_GETFONT, 0, 0)));
     EXPECT_TRUE(focus);  // the OK button
     EXPECT_EQ(button_style & BS_TYPEMASK, BS_DEFPUSHBUTTON);
-}
-
-// Ctrl held on the thread's keyboard state while a key is pressed.
-void PressWithControl(HWND box, WPARAM key, wchar_t typed)
-{
-    BYTE keys[256] = {};
-    GetKeyboardState(keys);
-    keys[VK_CONTROL] = 0x80;
-    SetKeyboardState(keys);
-    PressKey(box, key, typed);
-    keys[VK_CONTROL] = 0;
-    SetKeyboardState(keys);
-}
-
-std::wstring ClipboardText()
-{
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return text;
-    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        text = static_cast<const wchar_t*>(GlobalLock(data));
-        GlobalUnlock(data);
-    }
-    CloseClipboard();
-    return text;
 }
 
 struct CopyCase {

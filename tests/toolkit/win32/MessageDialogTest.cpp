@@ -1,0 +1,359 @@
+// The program's boxes on the system's controls (run under Wine here): which
+// window they hold, what the clipboard gets while one is up, and how they
+// break their lines at the density the run's screen has.
+#include "app/U_TormikLayout.h"
+#include "support/win32/NativeUi.h"
+#include "toolkit/TextRules.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/MessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+using namespace test_support;
+
+namespace {
+
+// The window's layout shown, as the program shows it, for the boxes to be
+// owned by.
+class BoxOverForm : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        form.Show(SW_SHOWNORMAL);
+        form.FocusFirst();
+        Pump(Window(), 50);
+    }
+
+    HWND Window() const { return form.Handle(); }
+    toolkit::NumericEdit& Field(const char* name) const { return *form.FindNumericEdit(name); }
+
+    toolkit::Form form{TormikLayout};
+};
+
+// --- the owner -------------------------------------------------------------------
+
+enum class Front { MainWindowMinimised, AnotherWindowActive };
+
+class BoxOwner : public BoxOverForm, public ::testing::WithParamInterface<Front> {};
+
+TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
+{
+    HWND other = nullptr;
+    if (GetParam() == Front::MainWindowMinimised) {
+        ShowWindow(Window(), SW_MINIMIZE);
+        // Another program comes in front: the thread has no active window.
+        SetActiveWindow(nullptr);
+    } else {
+        other = CreateWindowExW(0, L"Static", L"другое окно", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                300, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetActiveWindow(other);
+    }
+    Pump(Window(), 50);
+    ASSERT_NE(GetActiveWindow(), Window());  // what the box meets
+    bool enabled_behind = true;
+    RECT place{};
+    const auto boxes = AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "File access denied."); },
+                                   [&](HWND box) {
+                                       enabled_behind = IsWindowEnabled(Window());
+                                       GetWindowRect(box, &place);
+                                   });
+    if (other) DestroyWindow(other);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, Window());
+    EXPECT_FALSE(enabled_behind);
+    EXPECT_TRUE(IsWindowEnabled(Window()));
+    // Centred on where the main window is shown, or was before it was
+    // minimised, and on the screen.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    GetWindowPlacement(Window(), &placement);
+    RECT around{};
+    GetWindowRect(Window(), &around);
+    if (GetParam() == Front::MainWindowMinimised) around = placement.rcNormalPosition;
+    EXPECT_LE(std::abs((place.left + place.right) - (around.left + around.right)), 1);
+    EXPECT_LE(std::abs((place.top + place.bottom) - (around.top + around.bottom)), 1);
+    RECT work{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_GE(place.left, work.left);
+    EXPECT_GE(place.top, work.top);
+    EXPECT_LE(place.right, work.right);
+    EXPECT_LE(place.bottom, work.bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
+                         ::testing::Values(Front::MainWindowMinimised, Front::AnotherWindowActive),
+                         [](const auto& info) {
+                             return info.param == Front::MainWindowMinimised ? "MainWindowMinimised"
+                                                                             : "AnotherWindowActive";
+                         });
+
+// --- pasting and copying -----------------------------------------------------------
+
+// Runs the test's helper program, which puts `text` on the clipboard; whether
+// it could open the clipboard.
+bool AnotherProgramCopies(const std::wstring& text)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    path.replace(path.find_last_of(L'\\') + 1, std::wstring::npos, L"clipboard_user.exe");
+    std::wstring command = L"\"" + path + L"\" " + text;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
+        return false;
+    DWORD code = 1;
+    if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code == 0;
+}
+
+// The paste by the message, as the edit's context menu sends it, or by the
+// user's Ctrl+V in the field.
+class PastesBox : public BoxOverForm, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
+{
+    const bool by_keys = GetParam();
+    toolkit::NumericEdit& field = Field("E_med");
+    int changes = 0;
+    field.OnChange = [&] {
+        ++changes;
+        throw std::runtime_error("'" + field.Text() + "' is not a valid integer value");
+    };
+    bool other_copied = false;
+    std::wstring after_other;
+    const auto paste = [&] {
+        if (!by_keys) return Paste(field.Handle(), L"abc");
+        SetClipboardText(L"abc");
+        SetFocus(field.Handle());  // which selects the field's "0"
+        // The loop's TranslateMessage types the Ctrl+V character itself.
+        PressWithControl(Window(), 'V', 0);
+    };
+    const auto boxes = AnswerBoxes(paste, [&](HWND box) {
+        other_copied = AnotherProgramCopies(L"из-другой-программы");
+        after_other = ClipboardText();
+        PressWithControl(box, 'C', 3);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(other_copied);
+    EXPECT_EQ(after_other, L"из-другой-программы");
+    EXPECT_EQ(ClipboardText(), L"'abc' is not a valid integer value.");
+    EXPECT_EQ(field.Text(), "abc");
+    EXPECT_EQ(changes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PastesBox, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "CtrlV" : "PasteMessage"; });
+
+struct PasteCase {
+    const char* name;
+    const wchar_t* before;
+    int select_from, select_to;
+    const wchar_t* clipboard;
+    const char* after;
+};
+
+class Pasting : public BoxOverForm, public ::testing::WithParamInterface<PasteCase> {};
+
+TEST_P(Pasting, APasteReplacesTheSelectionOnceAndCanBeUndone)
+{
+    const PasteCase& paste = GetParam();
+    toolkit::NumericEdit& field = Field("E_max");
+    HWND edit = field.Handle();
+    SetWindowTextW(edit, paste.before);
+    int changes = 0;
+    field.OnChange = [&] { ++changes; };
+    SetClipboardText(paste.clipboard);
+    SendMessageW(edit, EM_SETSEL, paste.select_from, paste.select_to);
+    SendMessageW(edit, WM_PASTE, 0, 0);
+    EXPECT_EQ(field.Text(), paste.after);
+    EXPECT_EQ(changes, field.Text() == runtime::Utf8Text(paste.before) ? 0 : 1);
+    SendMessageW(edit, EM_UNDO, 0, 0);
+    EXPECT_EQ(WindowText(edit), paste.before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Pasting,
+    ::testing::Values(PasteCase{"IntoTheMiddle", L"1234", 1, 3, L"пять", "1пять4"},
+                      PasteCase{"AtTheCaret", L"12", 2, 2, L"-5", "12-5"},
+                      PasteCase{"OnlyTheFirstLine", L"0", 0, 1, L"42\r\n43", "42"},
+                      PasteCase{"AnEmptyTextDeletesTheSelection", L"100", 0, 1, L"", "00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CopyCase {
+    const char* name;
+    const char* message;
+    int select_from, select_to;  // in the shown text; equal: none
+    const wchar_t* copied;
+};
+
+class ConversionCopy : public BoxOverForm, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(ConversionCopy, CopyingLeavesOutTheIsolatesAroundTheQuote)
+{
+    const CopyCase& copy = GetParam();
+    const std::string shown = toolkit::ErrorText(copy.message);
+    SetClipboardText(L"before");
+    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", shown); }, [&](HWND box) {
+        SetFocus(BoxText(box));
+        SendMessageW(BoxText(box), EM_SETSEL, copy.select_from, copy.select_to);
+        PressWithControl(box, 'C', 3);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, shown);  // on screen they stay
+    EXPECT_EQ(ClipboardText(), copy.copied);
+}
+
+// "'\u2068" "12a" "\u2069' is not…": the quote's text at 2..4.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConversionCopy,
+    ::testing::Values(
+        CopyCase{"TheWholeMessage", "'12a' is not a valid integer value", 0, 0,
+                 L"'12a' is not a valid integer value."},
+        CopyCase{"TheQuoteWithItsApostrophes", "'12a' is not a valid integer value", 0, 7, L"'12a'"},
+        CopyCase{"FromAnIsolateToTheEnd", "'12a' is not a valid integer value", 1, 40,
+                 L"12a' is not a valid integer value."},
+        CopyCase{"PastedIsolatesKept", "'\u2068" "7\u2069' is not a valid integer value", 0, 0,
+                 L"'\u20687\u2069' is not a valid integer value."},
+        CopyCase{"ApostrophesInsideTheQuote", "'it's 5' is not a valid integer value", 0, 0,
+                 L"'it's 5' is not a valid integer value."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- line breaking --------------------------------------------------------------------
+
+bool FormatControl(wchar_t character) { return character >= L'\u2066' && character <= L'\u2069'; }
+
+// How the box's edit laid its text out: the formatting rectangle, and each
+// line's text and extent in the edit's font.
+struct EditLines {
+    RECT client{};
+    RECT format{};
+    int line_height = 0;
+    std::wstring text;
+    std::vector<std::wstring> lines;
+    std::vector<int> widths;
+    // Where the edit put each line's last character, plus that character's
+    // width: the line's end as the edit draws it.
+    std::vector<int> drawn_ends;
+    int first_visible = 0;
+    int first_x = 0;  // where the first character is drawn
+    bool scrolls = false;
+};
+
+EditLines ReadLines(HWND edit)
+{
+    EditLines read;
+    GetClientRect(edit, &read.client);
+    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&read.format));
+    read.text = WindowText(edit);
+    read.first_visible = static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
+    read.scrolls = GetWindowLongW(edit, GWL_STYLE) & WS_VSCROLL;
+    read.first_x = static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, 0, 0)));
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(screen, &metrics);
+    read.line_height = metrics.tmHeight;
+    const int count = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
+    for (int line = 0; line < count; ++line) {
+        const auto start = static_cast<std::size_t>(SendMessageW(edit, EM_LINEINDEX, line, 0));
+        const auto length = static_cast<std::size_t>(SendMessageW(edit, EM_LINELENGTH, start, 0));
+        const std::wstring text = read.text.substr(start, length);
+        read.lines.push_back(text);
+        // The isolates are invisible controls to the edit (a plain extent
+        // would give them the font's default glyph); spaces at a line's end
+        // may hang past it, drawing nothing.
+        std::wstring visible = text;
+        std::erase_if(visible, FormatControl);
+        visible.erase(visible.find_last_not_of(L' ') + 1);
+        SIZE extent{};
+        GetTextExtentPoint32W(screen, visible.c_str(), static_cast<int>(visible.size()), &extent);
+        read.widths.push_back(extent.cx);
+        const std::size_t last = text.find_last_not_of(L" \u2066\u2067\u2068\u2069");
+        if (last == std::wstring::npos) {
+            read.drawn_ends.push_back(read.format.left);
+            continue;
+        }
+        const auto at = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, start + last, 0));
+        GetTextExtentPoint32W(screen, &text[last], 1, &extent);
+        read.drawn_ends.push_back(static_cast<short>(LOWORD(at)) + extent.cx);
+    }
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return read;
+}
+
+std::string Repeated(std::string_view part, std::size_t times)
+{
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+struct BreakCase {
+    const char* name;
+    bool error;  // the error box (its text as the error display makes it), else the message box
+    std::string text;
+};
+
+class LineBreaking : public BoxOverForm, public ::testing::WithParamInterface<BreakCase> {};
+
+TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
+{
+    const BreakCase& given = GetParam();
+    const std::string text = given.error ? toolkit::ErrorText(given.text) : given.text;
+    EditLines read;
+    AnswerBoxes(
+        [&] {
+            if (given.error) toolkit::ShowErrorBox("Project_tormik", text);
+            else toolkit::ShowMessageBox("Project_tormik", text);
+        },
+        [&](HWND box) { read = ReadLines(BoxText(box)); });
+    ASSERT_FALSE(read.lines.empty());
+    std::wstring joined;
+    for (std::size_t line = 0; line < read.lines.size(); ++line) {
+        EXPECT_LE(read.widths[line], read.format.right - read.format.left)
+            << "line " << line << " of " << read.lines.size() << ": " << runtime::Utf8Text(read.lines[line]);
+        EXPECT_LE(read.drawn_ends[line], read.format.right) << "line " << line << " as drawn";
+        joined += read.lines[line];
+    }
+    EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(text)));  // no character lost at a break
+    // Every line shown without scrolling, or the edit scrolls; never
+    // sideways.
+    EXPECT_EQ(read.first_visible, 0);
+    EXPECT_EQ(read.first_x, read.format.left);
+    if (!read.scrolls) {
+        EXPECT_LE(static_cast<int>(read.lines.size()) * read.line_height, read.format.bottom - read.format.top);
+    }
+}
+
+const std::string kDigits = "0123456789";
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineBreaking,
+    ::testing::Values(
+        BreakCase{"ThousandSevens", true, "'" + std::string(1000, '7') + "' is not a valid integer value"},
+        BreakCase{"TokenOf400Digits", true, "'" + Repeated(kDigits, 40) + "' is not a valid integer value"},
+        BreakCase{"TokenOf400Ones", true, "'" + std::string(400, '1') + "' is not a valid integer value"},
+        BreakCase{"WordsAndDigits", true,
+                  "'" + Repeated("пять 5555555555 -5 ", 20) + "' is not a valid integer value"},
+        BreakCase{"DigitsThenWords", true,
+                  "'" + std::string(150, '9') + " и ещё " + std::string(150, '8') + "' is not a valid integer value"},
+        BreakCase{"ALongMessageOfDigits", false, std::string(2000, '7')},
+        BreakCase{"ALongMessageOfWords", false, Repeated("Сохранение завершено!! Файл generated_eeprom.bin ", 30)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    toolkit::Application application(argc, argv);
+    return RUN_ALL_TESTS();
+}
