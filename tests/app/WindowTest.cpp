@@ -7,6 +7,8 @@
 #include "toolkit/Rgb.h"
 #include "runtime/StrToInt.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
@@ -164,6 +166,13 @@ private slots:
                  QString("Генератор EEPROM содержимого для ШИМ-регулятора яркости"));
         QCOMPARE(window.size(), QSize(638, 322));
         QCOMPARE(window.font().family(), QString("Tahoma"));
+        // Linux has no Tahoma: the tests' own font configuration gives
+        // DejaVu Sans in its place, whatever else the machine has installed,
+        // whose text is 13 pixels high at 11 pixels, as the layout's design.
+        QCOMPARE(QFontInfo(window.font()).family(), QString("DejaVu Sans"));
+        QCOMPARE(QFontInfo(window.Label4->font()).family(), QString("DejaVu Sans"));
+        QVERIFY(QFontInfo(window.Label4->font()).bold());
+        QCOMPARE(QFontMetrics(window.font()).height(), 13);
         QCOMPARE(window.font().pixelSize(), 11);
         QVERIFY(QRawFont::fromFont(window.font()).supportsCharacter(QChar(u'Я')));
         QVERIFY(window.Label4->font().bold());
