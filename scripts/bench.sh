@@ -15,7 +15,7 @@ export QT_QPA_PLATFORM=offscreen
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
 cd "$work"
-"$bench/bench_startup_runner" "${STARTUP_RUNS:-30}" "$bench/bench_startup_tormik" \
+"$bench/bench_startup_runner" "${STARTUP_RUNS:-200}" "$bench/bench_startup_tormik" \
   "$bench/bench_startup_floor" 2>/dev/null
 
 # System calls on the file itself, counted by strace.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Windows application icon app/resources/tormik.ico (16, 24, 32,
-# 48 and 256 pixels) from app/resources/tormik.svg. The .ico is committed;
-# run this again after changing the SVG.
+# 48 and 256 pixels) and the PNG sizes app/resources/png/N.png (the Qt
+# window's icon and the hicolor theme's sizes) from app/resources/tormik.svg.
+# Both are committed; run this again after changing the SVG.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 work=$(mktemp -d)
@@ -14,3 +15,8 @@ done
 icotool --create --output app/resources/tormik.ico \
   "$work/16.png" "$work/24.png" "$work/32.png" "$work/48.png" --raw="$work/256.png"
 echo "wrote app/resources/tormik.ico"
+mkdir -p app/resources/png
+for size in 16 24 32 48 64 128 256; do
+  rsvg-convert --width "$size" --height "$size" app/resources/tormik.svg -o "app/resources/png/$size.png"
+done
+echo "wrote app/resources/png"

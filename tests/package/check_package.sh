@@ -27,10 +27,18 @@ for path in ./usr/bin/Project_Tormik ./usr/bin/tormik-eeprom \
             ./usr/share/doc/tormik/copyright ./usr/share/doc/tormik/changelog.gz; do
   grep -qx "$path" <<<"$files" || fail "missing $path"
 done
+for size in 16 24 32 48 64 128 256; do
+  png=./usr/share/icons/hicolor/${size}x${size}/apps/org.example.tormik.png
+  grep -qx "$png" <<<"$files" || fail "missing $png"
+done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 [ -x "$root/usr/bin/Project_Tormik" ] || fail "Project_Tormik not executable"
+for size in 16 24 32 48 64 128 256; do
+  png=$root/usr/share/icons/hicolor/${size}x${size}/apps/org.example.tormik.png
+  file -b "$png" | grep -q "PNG image data, $size x $size," || fail "$png is not a $size-pixel PNG"
+done
 printed=$(cd "$work" && "$root/usr/bin/tormik-eeprom" --print 0 50 100)
 [ "$printed" = "7F 7F 7F 00 80 FF 7F 7F 7F" ] || fail "installed command printed: $printed"
 cmp -s "$work/generated_eeprom.bin" <(printf '\x7f\x7f\x7f\x00\x80\xff\x7f\x7f\x7f') \

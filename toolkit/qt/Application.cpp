@@ -6,9 +6,10 @@
 
 #include <QDir>
 #include <QLibraryInfo>
-#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include <csignal>
 #include <cstdio>
@@ -48,6 +49,15 @@ int& RequirePlatform(int& argc, char** argv)
     return argc;
 }
 
+// Read as PNG only: a reader left to find the format itself first loads
+// every image format plugin (the SVG one with the SVG module) to ask each.
+QPixmap ReadPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(RequirePlatform(argc, argv), argv)
@@ -55,17 +65,14 @@ Application::Application(int& argc, char** argv) : QApplication(RequirePlatform(
     // A file-size limit must fail the write with its error, not end the
     // program.
     std::signal(SIGXFSZ, SIG_IGN);
-    // Qt's own texts (context menus, box buttons) in the window's language;
-    // without the translation installed they stay in English.
-    if (qt_translation_.load(QStringLiteral("qtbase_ru"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&qt_translation_);
     // The desktop entry's name: Wayland matches the window's app_id with it.
     setDesktopFileName(QStringLiteral(TOOLKIT_DESKTOP_FILE_NAME));
-    // The program's icon from its resources, as a Windows resource file
-    // carries it there.
-    const QString icon = QStringLiteral(":/icons/application.svg");
-    if (QFile::exists(icon)) setWindowIcon(QIcon(icon));
+    // The program's icon from its resources, in every size they hold, as a
+    // Windows resource file carries it there.
+    QIcon icon;
+    for (const QFileInfo& size : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addPixmap(ReadPng(size.filePath()));
+    if (!icon.isNull()) setWindowIcon(icon);
 }
 
 Application::~Application()
@@ -91,6 +98,16 @@ void Application::ShowException(const std::exception& failure)
 void Application::Dispatch(const std::function<void()>& handler)
 {
     RunHandler(handler, &ShowFailureText);
+}
+
+void Application::LoadQtTexts()
+{
+    auto* application = qobject_cast<Application*>(instance());
+    if (!application || application->qt_texts_loaded_) return;
+    application->qt_texts_loaded_ = true;
+    if (application->qt_translation_.load(QStringLiteral("qtbase_ru"),
+                                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&application->qt_translation_);
 }
 
 DescriptorReserve* Application::Reserve()

@@ -48,6 +48,11 @@ public:
     // Shows the main form and runs the message loop until it is closed.
     int Run();
 
+    // Qt's own texts (context menus, box buttons) in the window's language,
+    // loaded before the first of them is made rather than at start, which
+    // draws none; without the translation installed they stay in English.
+    static void LoadQtTexts();
+
     // The descriptors every box releases while it is shown; null without
     // an application object.
     static DescriptorReserve* Reserve();
@@ -56,6 +61,7 @@ private:
     static void ShowFailureText(std::string_view text);
 
     QTranslator qt_translation_;
+    bool qt_texts_loaded_ = false;
     DescriptorReserve descriptor_reserve_;
     std::unique_ptr<QWidget> main_form_;
 };

@@ -35,6 +35,9 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     // Any box may come at the descriptor limit, and one that cannot be
     // drawn cannot be closed either.
     DescriptorReserve::Released released(Application::Reserve());
+    // Its button's text; read after the release, at the limit reading it
+    // takes a descriptor.
+    Application::LoadQtTexts();
     MessageDialog box(icon, FromUtf8(title), FromUtf8(text), QApplication::activeWindow());
     box.exec();
 }

@@ -3,6 +3,7 @@
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/qt/Application.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -46,6 +47,18 @@ NumericEdit::NumericEdit(QWidget* parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::Change);
+}
+
+QMenu* NumericEdit::createStandardContextMenu()
+{
+    Application::LoadQtTexts();
+    return QLineEdit::createStandardContextMenu();
+}
+
+void NumericEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    Application::LoadQtTexts();  // QLineEdit's own menu is made from here
+    QLineEdit::contextMenuEvent(event);
 }
 
 void NumericEdit::Change()

@@ -40,10 +40,16 @@ public:
     // The background colour the field was created with.
     Rgb WindowColor() const { return window_color_; }
 
+    // The standard context menu, in the window's language. Hides
+    // QLineEdit's, which is not virtual, so that a menu made by the caller
+    // is translated as the one the field shows.
+    QMenu* createStandardContextMenu();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     Rgb window_color_;
