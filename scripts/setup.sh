@@ -13,7 +13,7 @@ packages=(
   clang libclang-rt-14-dev       # the sanitized build and the fuzzers
   strace                         # the benchmark of the save command's system calls
   fonts-dejavu-core              # a sans font with Cyrillic for the window
-  libqt6svg6                     # the SVG window icon
+  libqt6svg6                     # tests: Qt's SVG plugins present, and left unloaded at start
   qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build
   binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
