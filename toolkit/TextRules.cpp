@@ -95,28 +95,35 @@ std::string WithFullStop(std::string_view message)
     return std::string(message) + '.';
 }
 
-std::string WithQuoteIsolated(std::string_view message)
+QuoteIsolation QuoteIsolationOf(std::string_view message)
 {
     const std::size_t open = message.find('\'');
     const std::size_t close = message.rfind('\'');
-    if (open == std::string_view::npos || open == close) return std::string(message);
+    if (open == std::string_view::npos || open == close) return {};
     const std::string_view quoted = message.substr(open + 1, close - open - 1);
     // A pasted isolate terminator would end our isolate early, and a pasted
     // initiator would take our terminator: one more of ours for each.
-    const std::size_t pasted_ends = Count(quoted, kPopDirectionalIsolate);
-    const std::size_t pasted_starts =
-        Count(quoted, "\u2066") + Count(quoted, "\u2067") + Count(quoted, kFirstStrongIsolate);
+    return {Count(quoted, kPopDirectionalIsolate) + 1,
+            Count(quoted, "\u2066") + Count(quoted, "\u2067") + Count(quoted, kFirstStrongIsolate) + 1};
+}
+
+std::string WithQuoteIsolated(std::string_view message)
+{
+    const QuoteIsolation isolation = QuoteIsolationOf(message);
+    if (!isolation.opening) return std::string(message);
+    const std::size_t open = message.find('\'');
+    const std::size_t close = message.rfind('\'');
     std::string shown(message.substr(0, open + 1));
-    shown += Repeated(kFirstStrongIsolate, pasted_ends + 1);
-    shown += quoted;
-    shown += Repeated(kPopDirectionalIsolate, pasted_starts + 1);
+    shown += Repeated(kFirstStrongIsolate, isolation.opening);
+    shown += message.substr(open + 1, close - open - 1);
+    shown += Repeated(kPopDirectionalIsolate, isolation.closing);
     shown += message.substr(close);
     return shown;
 }
 
 std::string ErrorText(std::string_view message)
 {
-    return WithFullStop(WithQuoteIsolated(Shortened(message)));
+    return WithFullStop(Shortened(message));
 }
 
 }  // namespace toolkit

@@ -23,10 +23,23 @@ using runtime::Shortened;
 
 // The text between the message's first and last apostrophe wrapped in
 // Unicode isolates, so that direction controls pasted into it cannot reorder
-// the rest of the message.
+// the rest of the message. Only the screen gets them: copied, the message
+// is the one given.
 std::string WithQuoteIsolated(std::string_view message);
 
-// The text the error display shows for a failure's message.
+// The isolates WithQuoteIsolated puts into a message: `opening` first-strong
+// isolates (U+2068, one UTF-16 unit each) right after its first apostrophe
+// and `closing` terminators (U+2069) right before its last; none of either
+// where it quotes nothing. A box maps what is shown back to what it was
+// given with these, whatever isolates the quoted text itself holds.
+struct QuoteIsolation {
+    std::size_t opening = 0;
+    std::size_t closing = 0;
+};
+QuoteIsolation QuoteIsolationOf(std::string_view message);
+
+// The message the error display shows for a failure's message; its box
+// isolates the quoted text on screen.
 std::string ErrorText(std::string_view message);
 
 }  // namespace toolkit

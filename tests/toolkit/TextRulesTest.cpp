@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -126,15 +127,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"Too many open files", "Too many open files"}, Case{"it's", "it's"},
         Case{"", ""}));
 
-TEST(ErrorText, ShortensIsolatesAndEnds)
+TEST(QuoteIsolationOf, CountsWhatTheRulePutsIn)
+{
+    const auto counts = [](std::string_view message) {
+        const toolkit::QuoteIsolation isolation = toolkit::QuoteIsolationOf(message);
+        return std::pair{isolation.opening, isolation.closing};
+    };
+    EXPECT_EQ(counts("'abc' x"), std::pair(std::size_t{1}, std::size_t{1}));
+    EXPECT_EQ(counts("'\u2068a\u2069\u2069\u2067' x"), std::pair(std::size_t{3}, std::size_t{3}));
+    EXPECT_EQ(counts("it's"), std::pair(std::size_t{0}, std::size_t{0}));
+}
+
+TEST(ErrorText, ShortensAndEndsButLeavesTheIsolatesToTheScreen)
 {
     EXPECT_EQ(toolkit::ErrorText("Disk full"), "Disk full.");
     EXPECT_EQ(toolkit::ErrorText("'x\u202E' is not a valid integer value"),
-              "'\u2068x\u202E\u2069' is not a valid integer value.");
+              "'x\u202E' is not a valid integer value.");
     const std::string shown =
         toolkit::ErrorText("'" + std::string(1000, '9') + "' is not a valid integer value");
-    EXPECT_EQ(shown, "'\u2068" + std::string(199, '9') + "\u2026" + std::string(170, '9') +
-                         "\u2069' is not a valid integer value.");
+    EXPECT_EQ(shown, "'" + std::string(199, '9') + "\u2026" + std::string(170, '9') +
+                         "' is not a valid integer value.");
 }
 
 }  // namespace

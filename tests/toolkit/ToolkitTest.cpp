@@ -216,15 +216,16 @@ private slots:
     {
         QFETCH(QString, pasted);
         const std::string message = "'" + pasted.toStdString() + "' is not a valid integer value";
-        // Left to right as the display shows it; the same text shown raw is
-        // mirrored, so the reading below can tell the two apart.
+        // Left to right as the error display shows it; the same text in a
+        // box that isolates nothing is mirrored, so the reading below can
+        // tell the two apart.
         for (const bool isolated : {true, false}) {
             OnBox(
                 [&] {
                     if (isolated)
                         toolkit::Application::Dispatch([&] { throw std::runtime_error(message); });
                     else
-                        toolkit::ShowErrorBox("Title", message);
+                        toolkit::ShowMessageBox("Title", message);
                 },
                 [&](toolkit::MessageDialog& box) {
                     const QTextBlock block = box.TextView()->document()->begin();
@@ -286,7 +287,10 @@ private slots:
         QTest::newRow("pasted terminator") << QString("a") + QChar(0x2069) + "b";
         QTest::newRow("pasted initiator") << QString(QChar(0x2066)) + "abc";
         QTest::newRow("pasted override") << QString("abc") + QChar(0x202E);
+        // Shown, these look like the box's own runs; the box knows which are.
         QTest::newRow("pasted opening first") << QString(QChar(0x2068)) + "5";
+        QTest::newRow("pasted terminator last") << QString("5") + QChar(0x2069);
+        QTest::newRow("pasted pair round it") << QString(QChar(0x2068)) + "5" + QChar(0x2069);
         QTest::newRow("two lines") << "1\n2";
     }
     void errorBoxCopiesTheMessageWithoutTheDisplaysIsolates()

@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Utf8.h"
+#include "toolkit/TextRules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,24 +39,8 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     // Its button's text; read after the release, at the limit reading it
     // takes a descriptor.
     Application::LoadQtTexts();
-    MessageDialog box(icon, FromUtf8(title), FromUtf8(text), QApplication::activeWindow());
+    MessageDialog box(icon, FromUtf8(title), text, QApplication::activeWindow());
     box.exec();
-}
-
-constexpr char16_t kFirstStrongIsolate = 0x2068;
-constexpr char16_t kPopDirectionalIsolate = 0x2069;
-
-bool IsIsolateInitiator(QChar c)
-{
-    return c.unicode() >= 0x2066 && c.unicode() <= kFirstStrongIsolate;
-}
-
-qsizetype CountTerminators(const QString& text, qsizetype from, qsizetype to)
-{
-    qsizetype count = 0;
-    for (qsizetype i = from; i < to; ++i)
-        if (text[i] == kPopDirectionalIsolate) ++count;
-    return count;
 }
 
 // The widest line of the text laid out without wrapping.
@@ -70,11 +55,11 @@ int NaturalWidth(const QTextEdit& view)
 
 }  // namespace
 
-MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& text, QWidget* parent)
+MessageDialog::MessageDialog(Icon icon, const QString& title, std::string_view text, QWidget* parent)
     : QDialog(parent),
       icon_(icon),
-      text_given_(text),
-      isolates_(icon == Icon::Error ? DisplayIsolates(text) : Isolates{}),
+      isolates_(icon == Icon::Error ? IsolatesOf(text) : Isolates{}),
+      text_shown_(FromUtf8(icon == Icon::Error ? WithQuoteIsolated(text) : std::string(text))),
       icon_label_(new QLabel(this)),
       text_(new QTextEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this))
@@ -90,7 +75,7 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, const QString& tex
     }
     icon_label_->setVisible(icon == Icon::Error);
 
-    text_->setPlainText(text);
+    text_->setPlainText(text_shown_);
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -150,51 +135,37 @@ bool MessageDialog::Isolates::Contain(qsizetype at) const
     return (at >= opening_start && at < opening_end) || (at >= closing_start && at < closing_end);
 }
 
-// The display wraps the text between the first and the last apostrophe in a
-// run of first-strong isolates and a run of terminators: one of each, and
-// one more opening for every terminator pasted into it and one more closing
-// for every initiator. Where the pasted text itself starts with an opening
-// or ends with a terminator, the shown text alone cannot tell whose it is:
-// the shortest opening run is taken as the display's.
-MessageDialog::Isolates MessageDialog::DisplayIsolates(const QString& text)
+// The isolates sit right after the first apostrophe and right before the
+// last, which nothing before them moves: their places in the given text are
+// theirs in the shown one, but for the opening run before the closing one.
+MessageDialog::Isolates MessageDialog::IsolatesOf(std::string_view given)
 {
-    const qsizetype begin = text.indexOf(u'\'') + 1;
-    const qsizetype end = text.lastIndexOf(u'\'');
-    if (begin == 0 || begin > end) return {};
-    const qsizetype terminators = CountTerminators(text, begin, end);
-    const qsizetype initiators =
-        std::count_if(text.begin() + begin, text.begin() + end, IsIsolateInitiator);
-    if (terminators == 0 || terminators != initiators) return {};
-    for (qsizetype opening = 1;
-         begin + opening <= end && text[begin + opening - 1] == kFirstStrongIsolate; ++opening) {
-        // The quoted text holds opening - 1 terminators; the rest close it.
-        const qsizetype closing = terminators - (opening - 1);
-        const qsizetype closing_start = end - closing;
-        if (closing < 1 || closing_start < begin + opening) break;
-        if (CountTerminators(text, closing_start, end) == closing &&
-            CountTerminators(text, begin + opening, closing_start) == opening - 1)
-            return {begin, begin + opening, closing_start, end};
-    }
-    return {};
+    const QuoteIsolation isolation = QuoteIsolationOf(given);
+    if (!isolation.opening) return {};
+    const QString text = FromUtf8(given);
+    const qsizetype opening_start = text.indexOf(u'\'') + 1;
+    const qsizetype closing_start = text.lastIndexOf(u'\'') + static_cast<qsizetype>(isolation.opening);
+    return {opening_start, opening_start + static_cast<qsizetype>(isolation.opening), closing_start,
+            closing_start + static_cast<qsizetype>(isolation.closing)};
 }
 
 QString MessageDialog::Copied(qsizetype from, qsizetype to) const
 {
     QString copied;
     for (qsizetype at = from; at < to; ++at)
-        if (!isolates_.Contain(at)) copied += text_given_[at];
+        if (!isolates_.Contain(at)) copied += text_shown_[at];
     return copied;
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
-        // The view's positions are the given text's: one for each of its
+        // The view's positions are the shown text's: one for each of its
         // UTF-16 units, a line break included.
         const QTextCursor selection = text_->textCursor();
         QApplication::clipboard()->setText(
             selection.hasSelection() ? Copied(selection.selectionStart(), selection.selectionEnd())
-                                     : Copied(0, text_given_.size()));
+                                     : Copied(0, text_shown_.size()));
         return;
     }
     QDialog::keyPressEvent(event);

@@ -14,9 +14,8 @@ namespace toolkit {
 // user has closed it.
 void ShowMessageBox(std::string_view title, std::string_view text);
 
-// The same box with the error icon, for a text as the error display makes
-// it (ErrorText): what it copies leaves out the isolates that the display put
-// around the quoted text.
+// The same box with the error icon; on screen the quoted text is isolated
+// (WithQuoteIsolated), and what it copies is the text as given.
 void ShowErrorBox(std::string_view title, std::string_view text);
 
 // The box both show. Its whole message is visible: the text wraps at word
@@ -31,11 +30,11 @@ class MessageDialog : public QDialog {
 public:
     enum class Icon { None, Error };
 
-    MessageDialog(Icon icon, const QString& title, const QString& text, QWidget* parent);
+    MessageDialog(Icon icon, const QString& title, std::string_view text, QWidget* parent);
 
     Icon icon() const { return icon_; }
-    // The message the box was given; the view shows it laid out.
-    QString text() const { return text_given_; }
+    // The message as the box shows it; the view shows it laid out.
+    QString text() const { return text_shown_; }
     QTextEdit* TextView() const { return text_; }
     QDialogButtonBox* Buttons() const { return buttons_; }
 
@@ -43,21 +42,21 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Where the error display's isolates lie in the text: the run that opens
-    // the quoted text and the run that closes it, empty where there are none.
+    // Where the isolates the box put in lie in the shown text: the run that
+    // opens the quoted text and the run that closes it, empty where none.
     struct Isolates {
         qsizetype opening_start = 0, opening_end = 0, closing_start = 0, closing_end = 0;
         bool Contain(qsizetype at) const;
     };
-    static Isolates DisplayIsolates(const QString& text);
+    static Isolates IsolatesOf(std::string_view given);
 
     void FitToScreen();
-    // The given text from `from` to `to`, without the display's isolates.
+    // The shown text from `from` to `to`, without the box's isolates.
     QString Copied(qsizetype from, qsizetype to) const;
 
     Icon icon_;
-    QString text_given_;
     Isolates isolates_;
+    QString text_shown_;
     QLabel* icon_label_;
     QTextEdit* text_;
     QDialogButtonBox* buttons_;

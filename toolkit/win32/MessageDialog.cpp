@@ -1,6 +1,7 @@
 #include "toolkit/win32/MessageDialog.h"
 
 #include "toolkit/MulDiv.h"
+#include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
 #include "runtime/win32/Utf16.h"
 
@@ -43,34 +44,19 @@ LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM 
     return result;
 }
 
-// Where the error text's rule isolated the quoted text (WithQuoteIsolated):
-// one first-strong isolate after the opening apostrophe and one more for
-// each terminator pasted inside, one terminator before the closing
-// apostrophe and one more for each initiator pasted inside. Isolates pasted
-// at the very ends of the quote leave several readings, all shown alike: the
-// one that leaves them paired is taken.
-std::vector<std::size_t> AddedIsolates(const std::wstring& text)
+// Where in the shown message the isolates WithQuoteIsolated puts into the
+// given one lie: right after its first apostrophe, whose place nothing before
+// moves, and right before its last, moved by the opening run.
+std::vector<std::size_t> IsolatePlaces(std::string_view given_text, const std::wstring& given)
 {
-    constexpr wchar_t kFirstStrong = L'\u2068', kPop = L'\u2069';
-    const std::size_t open = text.find(L'\''), close = text.rfind(L'\'');
-    if (open == std::wstring::npos || open == close) return {};
-    long starts = 0, ends = 0;
-    for (std::size_t at = open + 1; at < close; ++at) {
-        starts += text[at] >= L'\u2066' && text[at] <= kFirstStrong;
-        ends += text[at] == kPop;
-    }
-    long leading = 0, trailing = 0;
-    while (open + 1 + leading < close && text[open + 1 + leading] == kFirstStrong) ++leading;
-    while (close - 1 - trailing > open + leading && text[close - 1 - trailing] == kPop) ++trailing;
-    // The rule put in 1 + pasted_ends initiators and 1 + pasted_starts
-    // terminators, which makes both counts 1 + pasted_ends + pasted_starts.
-    const long lowest = std::max(0L, ends - trailing), highest = std::min(leading - 1, ends - 1);
-    if (starts != ends || lowest > highest) return {};
-    const long pasted_ends = std::clamp((leading - 1 + ends - trailing) / 2, lowest, highest);
-    std::vector<std::size_t> added;
-    for (long i = 0; i <= pasted_ends; ++i) added.push_back(open + 1 + i);
-    for (long i = ends - pasted_ends; i > 0; --i) added.push_back(close - i);
-    return added;
+    const QuoteIsolation isolation = QuoteIsolationOf(given_text);
+    std::vector<std::size_t> places;
+    if (!isolation.opening) return places;
+    const std::size_t opening = given.find(L'\'') + 1;
+    const std::size_t closing = given.rfind(L'\'') + isolation.opening;
+    for (std::size_t i = 0; i < isolation.opening; ++i) places.push_back(opening + i);
+    for (std::size_t i = 0; i < isolation.closing; ++i) places.push_back(closing + i);
+    return places;
 }
 
 NONCLIENTMETRICSW NonClientMetrics()
@@ -250,15 +236,11 @@ struct MessageDialog::Layout {
 };
 
 MessageDialog::MessageDialog(Icon icon, std::string_view title, std::string_view text)
-    : icon_(icon), title_(runtime::WideText(title)), message_(runtime::WideText(text)),
-      isolates_(AddedIsolates(message_))
+    : icon_(icon), title_(runtime::WideText(title)),
+      message_(runtime::WideText(icon == Icon::Error ? WithQuoteIsolated(text) : std::string(text))),
+      given_(runtime::WideText(text))
 {
-    given_.reserve(message_.size());
-    auto isolate = isolates_.begin();
-    for (std::size_t at = 0; at < message_.size(); ++at) {
-        if (isolate != isolates_.end() && *isolate == at) ++isolate;
-        else given_ += message_[at];
-    }
+    if (icon == Icon::Error) isolates_ = IsolatePlaces(text, given_);
 }
 
 void MessageDialog::Show(const std::vector<std::size_t>& breaks)

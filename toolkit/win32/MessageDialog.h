@@ -13,7 +13,7 @@ namespace toolkit::win32 {
 // The program's own modal box: a system dialog (#32770) owned by the given
 // window, with the error icon or none, the message in a read-only edit that
 // wraps long tokens at any character and lets the text be selected and
-// copied (without the isolates the error text puts around a quote), and one
+// copied as given (an error's quoted text is isolated on screen only), and one
 // OK button, default and focused. It is as wide as its text needs, within
 // the owner's work area, at least as wide as its title needs, as high as its
 // broken lines, and centred on its owner (where it was, if minimised).
@@ -50,8 +50,8 @@ private:
 
     Icon icon_;
     std::wstring title_;
-    std::wstring message_;            // as given, isolates included
-    std::vector<std::size_t> isolates_;  // in message_, those the error text put in
+    std::wstring message_;            // as shown, an error's quote isolated, lines unbroken
+    std::vector<std::size_t> isolates_;  // in message_, the isolates the box put in
     std::wstring given_;              // what is copied when nothing is selected
     std::wstring shown_;              // the edit's text, line ends as CR LF
     // Where shown_ holds a character that given_ lacks: a CR put in before

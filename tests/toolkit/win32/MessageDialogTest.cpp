@@ -198,15 +198,15 @@ class ConversionCopy : public BoxOverForm, public ::testing::WithParamInterface<
 TEST_P(ConversionCopy, CopyingLeavesOutTheIsolatesAroundTheQuote)
 {
     const CopyCase& copy = GetParam();
-    const std::string shown = toolkit::ErrorText(copy.message);
+    const std::string given = toolkit::ErrorText(copy.message);
     SetClipboardText(L"before");
-    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", shown); }, [&](HWND box) {
+    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", given); }, [&](HWND box) {
         SetFocus(BoxText(box));
         SendMessageW(BoxText(box), EM_SETSEL, copy.select_from, copy.select_to);
         PressWithControl(box, 'C', 3);
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, shown);  // on screen they stay
+    EXPECT_EQ(boxes[0].text, toolkit::WithQuoteIsolated(given));  // on screen they stay
     EXPECT_EQ(ClipboardText(), copy.copied);
 }
 
@@ -221,6 +221,9 @@ INSTANTIATE_TEST_SUITE_P(
                  L"12a' is not a valid integer value."},
         CopyCase{"PastedIsolatesKept", "'\u2068" "7\u2069' is not a valid integer value", 0, 0,
                  L"'\u20687\u2069' is not a valid integer value."},
+        // Shown, a pasted isolate at an end of the quote looks like the box's.
+        CopyCase{"PastedTerminatorLast", "'7\u2069' is not a valid integer value", 0, 0,
+                 L"'7\u2069' is not a valid integer value."},
         CopyCase{"ApostrophesInsideTheQuote", "'it's 5' is not a valid integer value", 0, 0,
                  L"'it's 5' is not a valid integer value."}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -308,6 +311,7 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
 {
     const BreakCase& given = GetParam();
     const std::string text = given.error ? toolkit::ErrorText(given.text) : given.text;
+    const std::string shown = given.error ? toolkit::WithQuoteIsolated(text) : text;
     EditLines read;
     AnswerBoxes(
         [&] {
@@ -323,7 +327,7 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
         EXPECT_LE(read.drawn_ends[line], read.format.right) << "line " << line << " as drawn";
         joined += read.lines[line];
     }
-    EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(text)));  // no character lost at a break
+    EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(shown)));  // no character lost at a break
     // Every line shown without scrolling, or the edit scrolls; never
     // sideways.
     EXPECT_EQ(read.first_visible, 0);

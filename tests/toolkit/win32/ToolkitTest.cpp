@@ -629,7 +629,8 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
                                                    CharacterShown(BoxText(box), shown.size() - 1, layout.line_height);
                                    });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)), runtime::WideText(text));
+    EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)),
+              runtime::WideText(toolkit::WithQuoteIsolated(text)));
     EXPECT_GE(layout.window.left, layout.work.left);
     EXPECT_GE(layout.window.top, layout.work.top);
     EXPECT_LE(layout.window.right, layout.work.right);
