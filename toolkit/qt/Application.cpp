@@ -1,6 +1,5 @@
 #include "toolkit/qt/Application.h"
 
-#include "toolkit/RunHandler.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/qt/MessageBox.h"
 
@@ -88,16 +87,6 @@ std::string Application::Title()
 void Application::ShowFailureText(std::string_view text)
 {
     ShowErrorBox(Title(), text);
-}
-
-void Application::ShowException(const std::exception& failure)
-{
-    ShowFailureText(ErrorText(failure.what()));
-}
-
-void Application::Dispatch(const std::function<void()>& handler)
-{
-    RunHandler(handler, &ShowFailureText);
 }
 
 void Application::LoadQtTexts()

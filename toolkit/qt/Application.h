@@ -1,13 +1,12 @@
 #pragma once
 
+#include "toolkit/RunHandler.h"
 #include "toolkit/qt/DescriptorReserve.h"
 
 #include <QApplication>
 #include <QTranslator>
 #include <QWidget>
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,13 +26,14 @@ public:
     // The title rule applied to the running executable's file name.
     static std::string Title();
 
-    // Shows the standard error display for a failure: a modal box with the
-    // error icon, one OK button and the application title.
-    static void ShowException(const std::exception& failure);
-
     // Runs an event handler; a failure that leaves it goes to the error
-    // display and the program carries on.
-    static void Dispatch(const std::function<void()>& handler);
+    // display (a modal box with the error icon, one OK button and the
+    // application title) and the program carries on.
+    template <typename Handler>
+    static void Dispatch(Handler&& handler)
+    {
+        RunHandler(handler, &ShowFailureText);
+    }
 
     // Creates the main window, which the application owns, and assigns it
     // to `form`.

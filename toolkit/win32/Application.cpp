@@ -1,6 +1,5 @@
 #include "toolkit/win32/Application.h"
 
-#include "toolkit/RunHandler.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
 #include "runtime/win32/Utf16.h"
@@ -36,11 +35,6 @@ std::wstring ExecutablePath()
     }
 }
 
-void ShowFailureText(std::string_view text)
-{
-    ShowErrorBox(Application::Title(), text);
-}
-
 }  // namespace
 
 Application::Application(int&, char**)
@@ -56,14 +50,9 @@ std::string Application::Title()
     return TitleFromFileName(runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
 }
 
-void Application::ShowException(const std::exception& failure)
+void Application::ShowFailureText(std::string_view text)
 {
-    ShowFailureText(ErrorText(failure.what()));
-}
-
-void Application::Dispatch(const std::function<void()>& handler)
-{
-    RunHandler(handler, &ShowFailureText);
+    ShowErrorBox(Title(), text);
 }
 
 void Application::Deliver(HWND__* main_window, const void* message)

@@ -3,8 +3,6 @@
 #include "toolkit/RunHandler.h"
 #include "toolkit/win32/Form.h"
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,12 +24,13 @@ public:
     static std::string Title();
 
     // Runs an event handler; a failure that leaves it goes to the error
-    // display and the program carries on, whatever was thrown.
-    static void Dispatch(const std::function<void()>& handler);
-
-    // The standard error display for a failure: a modal box with the error
-    // icon, one OK button and the application title.
-    static void ShowException(const std::exception& failure);
+    // display (a modal box with the error icon, one OK button and the
+    // application title) and the program carries on, whatever was thrown.
+    template <typename Handler>
+    static void Dispatch(Handler&& handler)
+    {
+        RunHandler(handler, &ShowFailureText);
+    }
 
     // Creates the main window, which the application owns, and assigns it
     // to `form`. A failure while it is made is shown in the error display
@@ -57,6 +56,7 @@ public:
     static void Deliver(HWND__* main_window, const void* message);
 
 private:
+    static void ShowFailureText(std::string_view text);
     static void ShowStartFailure(std::string_view text);
 
     std::unique_ptr<Form> main_form_;
