@@ -40,11 +40,6 @@ TF_Tormik::TF_Tormik(runtime::FileSystem& file_system)
     FocusFirst();
 }
 
-std::string TF_Tormik::InformationLine(std::string_view folder)
-{
-    return std::string(InformationSentence) + std::string(folder);
-}
-
 void TF_Tormik::B_generateClick()
 {
     eeprom::SaveEepromImage(E_min->Text(), E_med->Text(), E_max->Text(), eeprom::EepromFileName,

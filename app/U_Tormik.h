@@ -7,7 +7,6 @@
 #include "toolkit/NumericEdit.h"
 #include "toolkit/UpDown.h"
 
-#include <string>
 #include <string_view>
 
 // The main window: three brightness fields with their spinners, the save
@@ -43,8 +42,6 @@ public:
     // the folder.
     static constexpr std::string_view InformationSentence =
         "Файл generated_eeprom.bin сохраняется в текущую папку: ";
-    // The whole line for a folder.
-    static std::string InformationLine(std::string_view folder);
 
 private:
     runtime::FileSystem& file_system_;

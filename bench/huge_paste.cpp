@@ -2,6 +2,12 @@
 // (and 100 digits) pasted into a brightness field of the real window.
 #include "app/U_Tormik.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
 #include "toolkit/MessageBox.h"
 
 #include <QAbstractButton>
@@ -20,15 +26,15 @@ namespace {
 std::pair<double, qsizetype> TimePaste(TF_Tormik& window, const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
-    window.E_med->setText("1");
-    window.E_med->selectAll();
+    window.E_med->Native()->setText("1");
+    window.E_med->Native()->selectAll();
     QElapsedTimer clock;
     double shown_after = -1;
     qsizetype shown_length = 0;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         if (shown_after < 0) {
             shown_after = clock.nsecsElapsed() / 1e6;
@@ -38,7 +44,7 @@ std::pair<double, qsizetype> TimePaste(TF_Tormik& window, const QString& text)
     });
     poll.start();
     clock.start();
-    QTest::keyClick(window.E_med, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(window.E_med->Native(), Qt::Key_V, Qt::ControlModifier);
     return {shown_after, shown_length};
 }
 
@@ -48,7 +54,7 @@ int main(int argc, char** argv)
 {
     toolkit::Application application(argc, argv);
     TF_Tormik window;
-    window.show();
+    window.Native()->show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     const struct {
         const char* label;

@@ -1,6 +1,41 @@
 #pragma once
-#ifdef _WIN32
-#include "toolkit/win32/NumericEdit.h"
-#else
-#include "toolkit/qt/NumericEdit.h"
-#endif
+
+#include "toolkit/Peer.h"
+#include "toolkit/Rgb.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace toolkit {
+
+namespace native {
+class NumericEdit;
+}
+
+// A single-line text field that takes only digits from the keyboard (pasting
+// and dropping take any text), with no length limit. It raises its change
+// event once for every change of its text, whoever makes it, and none for
+// setting the text it already holds. It selects its whole text whenever it
+// gains the focus other than by a left click.
+class NumericEdit : public Peer<native::NumericEdit> {
+public:
+    using Peer::Peer;
+
+    // The change event; runs through the application's dispatch.
+    std::function<void()> OnChange;
+
+    std::string Text() const;
+    void SetText(std::string_view text);
+    // SetText, then the whole text selected while the field has the focus,
+    // so that the next digit typed replaces it.
+    void SetTextSelected(std::string_view text);
+
+    // The background colour.
+    Rgb Color() const;
+    void SetColor(Rgb color);
+    // The background colour the field was created with.
+    Rgb WindowColor() const;
+};
+
+}  // namespace toolkit

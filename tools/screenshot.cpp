@@ -3,6 +3,12 @@
 // around the window), the window alone on a platform without one.
 #include "app/U_Tormik.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
 
 #include <QPixmap>
 #include <QScreen>
@@ -14,9 +20,9 @@ namespace {
 
 QPixmap Render(TF_Tormik& window)
 {
-    const QRect frame = window.frameGeometry();
-    if (frame == window.geometry()) return window.grab();
-    return window.screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    const QRect frame = window.Native()->frameGeometry();
+    if (frame == window.Native()->geometry()) return window.Native()->grab();
+    return window.Native()->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
 }
 
 }  // namespace

@@ -9,6 +9,12 @@
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
 
 #include <QClipboard>
 #include <QTest>
@@ -53,7 +59,7 @@ class Monkey {
 public:
     Monkey(TF_Tormik& window, unsigned seed) : window_(window), random_(seed)
     {
-        QObject::connect(window_.B_generate, &QPushButton::clicked, [this] { ++saves_; });
+        QObject::connect(window_.B_generate->Native(), &QPushButton::clicked, [this] { ++saves_; });
     }
 
     // One random action; answers an empty text when every invariant held.
@@ -72,27 +78,27 @@ public:
     int errors = 0;
 
 private:
-    std::array<toolkit::NumericEdit*, 3> Fields() const
+    std::array<toolkit::native::NumericEdit*, 3> Fields() const
     {
-        return {window_.E_min, window_.E_med, window_.E_max};
+        return {window_.E_min->Native(), window_.E_med->Native(), window_.E_max->Native()};
     }
     std::array<QString, 3> Texts() const
     {
-        return {window_.E_min->text(), window_.E_med->text(), window_.E_max->text()};
+        return {window_.E_min->Native()->text(), window_.E_med->Native()->text(), window_.E_max->Native()->text()};
     }
 
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
-    toolkit::NumericEdit* AnyField() { return Fields()[Pick(3)]; }
+    toolkit::native::NumericEdit* AnyField() { return Fields()[Pick(3)]; }
     QToolButton* AnyArrow()
     {
-        toolkit::UpDown* spinners[] = {window_.UpDown1, window_.UpDown2, window_.UpDown3};
-        toolkit::UpDown* spinner = spinners[Pick(3)];
+        toolkit::native::UpDown* spinners[] = {window_.UpDown1->Native(), window_.UpDown2->Native(), window_.UpDown3->Native()};
+        toolkit::native::UpDown* spinner = spinners[Pick(3)];
         return Pick(2) ? spinner->UpButton() : spinner->DownButton();
     }
     QWidget* Focused() const
     {
         QWidget* focused = QApplication::focusWidget();
-        return focused ? focused : window_.E_min;
+        return focused ? focused : window_.E_min->Native();
     }
 
     QString RandomCharacter()
@@ -166,10 +172,10 @@ private:
         } else if (roll < 990) {
             last_action = "save";
             if (Pick(3)) {
-                QTest::mouseClick(window_.B_generate, Qt::LeftButton);
+                QTest::mouseClick(window_.B_generate->Native(), Qt::LeftButton);
             } else {
-                window_.B_generate->setFocus();
-                QTest::keyClick(window_.B_generate, Pick(2) ? Qt::Key_Return : Qt::Key_Space);
+                window_.B_generate->Native()->setFocus();
+                QTest::keyClick(window_.B_generate->Native(), Pick(2) ? Qt::Key_Return : Qt::Key_Space);
             }
         } else {
             full_disk_ = !full_disk_;
@@ -185,11 +191,11 @@ private:
         if (QApplication::activeModalWidget()) return "a box was left open";
         const auto texts = Texts();
         for (int i = 0; i < 3; ++i) {
-            toolkit::NumericEdit* field = Fields()[i];
+            toolkit::native::NumericEdit* field = Fields()[i];
             const auto value = Value(texts[i]);
             if (value) {
                 if (*value < 0 || *value > 100) return field->objectName() + " holds " + texts[i];
-                const bool red = field->Color() == toolkit::Rgb{255, 0, 0};
+                const bool red = field->Surface().Color() == toolkit::Rgb{255, 0, 0};
                 if (red != (texts[i] == "0")) return field->objectName() + " has the wrong colour";
             } else if (texts[i] != before[i]) {
                 if (std::none_of(boxes.begin(), boxes.end(), [&](const BoxReading& b) {
@@ -243,8 +249,8 @@ private slots:
         const unsigned actions = EnvironmentNumber("TORMIK_MONKEY_ACTIONS", 10000);
         test_support::TempDirectory directory;
         TF_Tormik window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.Native()->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.Native()));
         Monkey monkey(window, seed);
         for (unsigned i = 0; i < actions; ++i) {
             const QString fault = monkey.Act();

@@ -3,6 +3,12 @@
 // when they are first shown, still in Russian.
 #include "app/U_Tormik.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
 
 #include <QContextMenuEvent>
 #include <QFile>
@@ -34,8 +40,8 @@ private slots:
     void initTestCase()
     {
         application_.CreateForm(F_Tormik);
-        F_Tormik->show();
-        QVERIFY(QTest::qWaitForWindowExposed(F_Tormik));
+        F_Tormik->Native()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(F_Tormik->Native()));
     }
 
     void windowIconNeedsNoSvg()
@@ -59,7 +65,7 @@ private slots:
         QVERIFY(!MappedFiles().contains(QLatin1String("qtbase_ru")));
 
         // As the right mouse button opens it on the field.
-        toolkit::NumericEdit* field = F_Tormik->E_min;
+        toolkit::native::NumericEdit* field = F_Tormik->E_min->Native();
         const QPoint at(5, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
         QApplication::sendEvent(field, &event);
@@ -74,7 +80,7 @@ private slots:
         QVERIFY(QtTextsTranslated());
     }
 
-    void cleanupTestCase() { F_Tormik->close(); }
+    void cleanupTestCase() { F_Tormik->Native()->close(); }
 
 public:
     explicit StartTest(toolkit::Application& application) : application_(application) {}

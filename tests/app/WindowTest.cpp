@@ -4,6 +4,12 @@
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
 #include "toolkit/Rgb.h"
 #include "runtime/StrToInt.h"
 
@@ -62,8 +68,8 @@ struct ShownWindow {
     explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
         : window(std::make_unique<TF_Tormik>(file_system))
     {
-        window->show();
-        if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
+        window->Native()->show();
+        if (!QTest::qWaitForWindowActive(window->Native())) qWarning("window not active");
     }
 };
 
@@ -73,13 +79,13 @@ QColor Pixel(QWidget* widget)
     return widget->grab().toImage().pixelColor(widget->width() / 2, 3);
 }
 
-bool IsRed(toolkit::NumericEdit* field)
+bool IsRed(toolkit::native::NumericEdit* field)
 {
-    return field->Color() == toolkit::Rgb{255, 0, 0} && Pixel(field) == kRed;
+    return field->Surface().Color() == toolkit::Rgb{255, 0, 0} && Pixel(field) == kRed;
 }
 
 // Replaces the field's text by pasting, answering every box that appears.
-std::vector<BoxReading> Paste(toolkit::NumericEdit* field, const QString& text)
+std::vector<BoxReading> Paste(toolkit::native::NumericEdit* field, const QString& text)
 {
     return AnswerBoxes([&] {
         field->selectAll();
@@ -146,11 +152,11 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, sized_to_text);
         TF_Tormik window;
-        auto* control = window.findChild<QWidget*>(name);
+        auto* control = window.Native()->findChild<QWidget*>(name);
         QVERIFY(control);
-        QCOMPARE(control->parentWidget(), &window);
+        QCOMPARE(control->parentWidget(), window.Native());
         // At the design density the stored geometry is the geometry.
-        QCOMPARE(QFontMetrics(window.font()).height(), 13);
+        QCOMPARE(QFontMetrics(window.Native()->font()).height(), 13);
         QCOMPARE(control->pos(), stored.topLeft());
         if (sized_to_text)
             QCOMPARE(control->size(), control->sizeHint());
@@ -162,27 +168,27 @@ private slots:
     void window()
     {
         TF_Tormik window;
-        QCOMPARE(window.windowTitle(),
+        QCOMPARE(window.Native()->windowTitle(),
                  QString("Генератор EEPROM содержимого для ШИМ-регулятора яркости"));
-        QCOMPARE(window.size(), QSize(638, 322));
-        QCOMPARE(window.font().family(), QString("Tahoma"));
+        QCOMPARE(window.Native()->size(), QSize(638, 322));
+        QCOMPARE(window.Native()->font().family(), QString("Tahoma"));
         // Linux has no Tahoma: the tests' own font configuration gives
         // DejaVu Sans in its place, whatever else the machine has installed,
         // whose text is 13 pixels high at 11 pixels, as the layout's design.
-        QCOMPARE(QFontInfo(window.font()).family(), QString("DejaVu Sans"));
-        QCOMPARE(QFontInfo(window.Label4->font()).family(), QString("DejaVu Sans"));
-        QVERIFY(QFontInfo(window.Label4->font()).bold());
-        QCOMPARE(QFontMetrics(window.font()).height(), 13);
-        QCOMPARE(window.font().pixelSize(), 11);
-        QVERIFY(QRawFont::fromFont(window.font()).supportsCharacter(QChar(u'Я')));
-        QVERIFY(window.Label4->font().bold());
-        QVERIFY(!window.Label1->font().bold());
-        QCOMPARE(window.Label4->font().pixelSize(), 11);
-        QCOMPARE(window.Label1->buddy(), window.E_min);
-        QCOMPARE(window.Label2->buddy(), window.E_med);
-        QCOMPARE(window.Label3->buddy(), window.E_max);
-        QVERIFY(!window.windowIcon().isNull());
-        QVERIFY(!window.windowIcon().pixmap(32).isNull());
+        QCOMPARE(QFontInfo(window.Native()->font()).family(), QString("DejaVu Sans"));
+        QCOMPARE(QFontInfo(window.Label4->Native()->font()).family(), QString("DejaVu Sans"));
+        QVERIFY(QFontInfo(window.Label4->Native()->font()).bold());
+        QCOMPARE(QFontMetrics(window.Native()->font()).height(), 13);
+        QCOMPARE(window.Native()->font().pixelSize(), 11);
+        QVERIFY(QRawFont::fromFont(window.Native()->font()).supportsCharacter(QChar(u'Я')));
+        QVERIFY(window.Label4->Native()->font().bold());
+        QVERIFY(!window.Label1->Native()->font().bold());
+        QCOMPARE(window.Label4->Native()->font().pixelSize(), 11);
+        QCOMPARE(window.Label1->Native()->buddy(), window.E_min->Native());
+        QCOMPARE(window.Label2->Native()->buddy(), window.E_med->Native());
+        QCOMPARE(window.Label3->Native()->buddy(), window.E_max->Native());
+        QVERIFY(!window.Native()->windowIcon().isNull());
+        QVERIFY(!window.Native()->windowIcon().pixmap(32).isNull());
     }
 
     // At 144 dpi the 11-pixel font becomes 17 pixels, its text 20 pixels
@@ -212,10 +218,10 @@ private slots:
         QCOMPARE(dpi, QByteArray("144"));
         QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 144);
         TF_Tormik window;
-        QCOMPARE(window.font().pixelSize(), 17);
-        QCOMPARE(QFontMetrics(window.font()).height(), 20);
-        QCOMPARE(window.size(), QSize(982, 495));
-        auto* control = window.findChild<QWidget*>(name);
+        QCOMPARE(window.Native()->font().pixelSize(), 17);
+        QCOMPARE(QFontMetrics(window.Native()->font()).height(), 20);
+        QCOMPARE(window.Native()->size(), QSize(982, 495));
+        auto* control = window.Native()->findChild<QWidget*>(name);
         QVERIFY(control);
         if (geometry.size().isEmpty())  // labels size themselves to their text
             QCOMPARE(control->pos(), geometry.topLeft());
@@ -242,11 +248,11 @@ private slots:
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
         QAccessibleInterface* edit =
-            QAccessible::queryAccessibleInterface(window.FindNumericEdit(field.toStdString()));
+            QAccessible::queryAccessibleInterface(window.FindNumericEdit(field.toStdString())->Native());
         QVERIFY(edit);
         QCOMPARE(edit->role(), QAccessible::EditableText);
         QCOMPARE(edit->text(QAccessible::Name), caption);
-        toolkit::UpDown* updown = window.FindUpDown(spinner.toStdString());
+        toolkit::native::UpDown* updown = window.FindUpDown(spinner.toStdString())->Native();
         const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), "Больше"},
                                                            {updown->DownButton(), "Меньше"}};
         for (const auto& [button, name] : arrows) {
@@ -274,13 +280,13 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        const QColor face = window.palette().color(QPalette::Button);
-        QCOMPARE(window.palette().color(QPalette::Window), face);
-        QCOMPARE(window.grab().toImage().pixelColor(5, 5), face);
-        const Qt::WindowFlags flags = window.windowFlags();
+        const QColor face = window.Native()->palette().color(QPalette::Button);
+        QCOMPARE(window.Native()->palette().color(QPalette::Window), face);
+        QCOMPARE(window.Native()->grab().toImage().pixelColor(5, 5), face);
+        const Qt::WindowFlags flags = window.Native()->windowFlags();
         QVERIFY(flags & Qt::WindowMinimizeButtonHint);
         QVERIFY(flags & Qt::WindowMaximizeButtonHint);
-        QVERIFY(window.minimumSize() != window.maximumSize());
+        QVERIFY(window.Native()->minimumSize() != window.Native()->maximumSize());
     }
 
     void controlsStayWhenResizedAndNothingScrolls()
@@ -288,30 +294,30 @@ private slots:
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
         QList<QRect> before;
-        const auto controls = window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        const auto controls = window.Native()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         for (QWidget* control : controls) before << control->geometry();
         for (const QSize size : {QSize(1200, 900), QSize(200, 100)}) {
-            window.resize(size);
-            QTRY_COMPARE(window.size(), size);
+            window.Native()->resize(size);
+            QTRY_COMPARE(window.Native()->size(), size);
             // The information line keeps its place; its width follows its
             // text, shortened to the window's width.
             for (qsizetype i = 0; i < controls.size(); ++i)
-                if (controls[i] == window.Label4)
+                if (controls[i] == window.Label4->Native())
                     QCOMPARE(controls[i]->pos(), before[i].topLeft());
                 else
                     QCOMPARE(controls[i]->geometry(), before[i]);
         }
-        QVERIFY(window.findChildren<QScrollBar*>().isEmpty());
-        QVERIFY(window.findChildren<QScrollArea*>().isEmpty());
+        QVERIFY(window.Native()->findChildren<QScrollBar*>().isEmpty());
+        QVERIFY(window.Native()->findChildren<QScrollArea*>().isEmpty());
     }
 
     // --- start-up ------------------------------------------------------------
     void loadingRunsNoRule()
     {
         TF_Tormik window;
-        for (auto* field : {window.E_min, window.E_med, window.E_max}) {
+        for (auto* field : {window.E_min->Native(), window.E_med->Native(), window.E_max->Native()}) {
             QCOMPARE(field->text(), QString("0"));
-            QCOMPARE(field->Color(), field->WindowColor());
+            QCOMPARE(field->Surface().Color(), field->Surface().WindowColor());
         }
     }
 
@@ -319,23 +325,23 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        for (auto* field : {window.E_min, window.E_med, window.E_max}) {
+        for (auto* field : {window.E_min->Native(), window.E_med->Native(), window.E_max->Native()}) {
             QCOMPARE(field->text(), QString("0"));
             QVERIFY(IsRed(field));
         }
-        QVERIFY(window.B_generate->isEnabled());
-        QTRY_COMPARE(QApplication::focusWidget(), window.E_min);
-        QCOMPARE(window.E_min->selectedText(), QString("0"));
-        QTest::keyClick(window.E_min, Qt::Key_5);
-        QCOMPARE(window.E_min->text(), QString("5"));
-        QVERIFY(!IsRed(window.E_min));
+        QVERIFY(window.B_generate->Native()->isEnabled());
+        QTRY_COMPARE(QApplication::focusWidget(), window.E_min->Native());
+        QCOMPARE(window.E_min->Native()->selectedText(), QString("0"));
+        QTest::keyClick(window.E_min->Native(), Qt::Key_5);
+        QCOMPARE(window.E_min->Native()->text(), QString("5"));
+        QVERIFY(!IsRed(window.E_min->Native()));
         QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
     }
 
     void clickingIntoAFieldPlacesTheCaret()
     {
         ShownWindow shown;
-        auto* field = shown.window->E_med;
+        auto* field = shown.window->E_med->Native();
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 3, field->height() / 2));
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QTest::keyClick(field, Qt::Key_5);
@@ -347,13 +353,13 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        QTRY_COMPARE(QApplication::focusWidget(), window.E_min);
-        const QList<QWidget*> order = {window.E_med, window.E_max,
-                                       window.B_generate, window.E_min, window.E_med};
+        QTRY_COMPARE(QApplication::focusWidget(), window.E_min->Native());
+        const QList<QWidget*> order = {window.E_med->Native(), window.E_max->Native(),
+                                       window.B_generate->Native(), window.E_min->Native(), window.E_med->Native()};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
-            if (auto* field = qobject_cast<toolkit::NumericEdit*>(next))
+            if (auto* field = qobject_cast<toolkit::native::NumericEdit*>(next))
                 QCOMPARE(field->selectedText(), field->text());
         }
     }
@@ -361,7 +367,7 @@ private slots:
     void closingTheWindowEndsTheLoopWithZero()
     {
         ShownWindow shown;
-        QTimer::singleShot(0, shown.window.get(), &QWidget::close);
+        QTimer::singleShot(0, shown.window->Native(), &QWidget::close);
         QCOMPARE(QApplication::exec(), 0);
     }
 
@@ -404,12 +410,12 @@ private slots:
         QFETCH(bool, red);
         QFETCH(QString, error);
         ShownWindow shown;
-        auto* field = shown.window->E_med;
+        auto* field = shown.window->E_med->Native();
         QVERIFY(Paste(field, before).empty());
         const auto boxes = Paste(field, pasted);
         QCOMPARE(field->text(), after);
         QCOMPARE(IsRed(field), red);
-        if (!red) QCOMPARE(Pixel(field), ToQColor(field->WindowColor()));
+        if (!red) QCOMPARE(Pixel(field), ToQColor(field->Surface().WindowColor()));
         if (error.isEmpty()) {
             QVERIFY(boxes.empty());
         } else {
@@ -419,8 +425,8 @@ private slots:
             QCOMPARE(boxes[0].title, kTitle);
             QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
-        QCOMPARE(shown.window->E_min->text(), QString("0"));  // others untouched
-        QCOMPARE(shown.window->E_max->text(), QString("0"));
+        QCOMPARE(shown.window->E_min->Native()->text(), QString("0"));  // others untouched
+        QCOMPARE(shown.window->E_max->Native()->text(), QString("0"));
     }
 
     // The box a paste raises copies its message as it was given, with none
@@ -429,10 +435,10 @@ private slots:
     void conversionBoxCopiesTheMessageAsGiven()
     {
         ShownWindow shown;
-        auto* field = shown.window->E_min;
+        auto* field = shown.window->E_min->Native();
         QStringList copied;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowExposed(box));
             QGuiApplication::clipboard()->clear();
@@ -462,7 +468,7 @@ private slots:
     {
         QFETCH(QString, pasted);
         ShownWindow shown;
-        auto* field = shown.window->E_max;
+        auto* field = shown.window->E_max->Native();
         const auto boxes = Paste(field, pasted);
         QCOMPARE(field->text(), pasted);  // the field keeps the whole text
         QCOMPARE(boxes.size(), size_t(1));
@@ -477,11 +483,11 @@ private slots:
     void resetRunsTheRuleOnceMoreNestedAndEndsInZero()
     {
         ShownWindow shown;
-        auto* field = shown.window->E_max;
+        auto* field = shown.window->E_max->Native();
         // Records where each run of the rule starts and ends.
         QStringList runs;
-        const auto rule = field->OnChange;
-        field->OnChange = [&, rule] {
+        const auto rule = field->Surface().OnChange;
+        field->Surface().OnChange = [&, rule] {
             runs << "start " + field->text();
             rule();
             runs << "end " + field->text();
@@ -500,7 +506,7 @@ private slots:
     void typedDigitsAreChecked()
     {
         ShownWindow shown;
-        auto* field = shown.window->E_min;
+        auto* field = shown.window->E_min->Native();
         QTest::keyClicks(field, "a-");
         QCOMPARE(field->text(), QString("0"));
         // Typing cannot overflow: every value above 100 is reset on the way.
@@ -529,7 +535,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(bool, red);
         ShownWindow shown;
-        auto* field = shown.window->E_min;
+        auto* field = shown.window->E_min->Native();
         QTRY_COMPARE(QApplication::focusWidget(), field);
         for (const QChar key : keys) {
             if (key == u'B')
@@ -547,20 +553,20 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        for (int i = 0; i < 5; ++i) QTest::mouseClick(window.UpDown3->UpButton(), Qt::LeftButton);
-        QCOMPARE(window.E_max->text(), QString("5"));
-        QVERIFY(!IsRed(window.E_max));
-        QVERIFY(Paste(window.E_max, "100").empty());
-        QTest::mouseClick(window.UpDown3->UpButton(), Qt::LeftButton);
-        QCOMPARE(window.E_max->text(), QString("100"));
-        QTest::keyClick(window.E_max, Qt::Key_Down);
-        QCOMPARE(window.E_max->text(), QString("99"));
-        QTest::mouseClick(window.UpDown1->UpButton(), Qt::LeftButton);
-        QTest::mouseClick(window.UpDown1->DownButton(), Qt::LeftButton);
-        QCOMPARE(window.E_min->text(), QString("0"));
-        QVERIFY(IsRed(window.E_min));
-        QCOMPARE(window.UpDown2->geometry().topLeft(),
-                 window.E_med->geometry().topRight() + QPoint(1, 0));
+        for (int i = 0; i < 5; ++i) QTest::mouseClick(window.UpDown3->Native()->UpButton(), Qt::LeftButton);
+        QCOMPARE(window.E_max->Native()->text(), QString("5"));
+        QVERIFY(!IsRed(window.E_max->Native()));
+        QVERIFY(Paste(window.E_max->Native(), "100").empty());
+        QTest::mouseClick(window.UpDown3->Native()->UpButton(), Qt::LeftButton);
+        QCOMPARE(window.E_max->Native()->text(), QString("100"));
+        QTest::keyClick(window.E_max->Native(), Qt::Key_Down);
+        QCOMPARE(window.E_max->Native()->text(), QString("99"));
+        QTest::mouseClick(window.UpDown1->Native()->UpButton(), Qt::LeftButton);
+        QTest::mouseClick(window.UpDown1->Native()->DownButton(), Qt::LeftButton);
+        QCOMPARE(window.E_min->Native()->text(), QString("0"));
+        QVERIFY(IsRed(window.E_min->Native()));
+        QCOMPARE(window.UpDown2->Native()->geometry().topLeft(),
+                 window.E_med->Native()->geometry().topRight() + QPoint(1, 0));
     }
 
     // --- save ---------------------------------------------------------------
@@ -568,7 +574,7 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        auto boxes = Click(window.B_generate);
+        auto boxes = Click(window.B_generate->Native());
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].title, kTitle);
         QCOMPARE(boxes[0].text, kCompletion);
@@ -576,9 +582,9 @@ private slots:
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
 
-        QVERIFY(Paste(window.E_med, "50").empty());
-        QVERIFY(Paste(window.E_max, "100").empty());
-        boxes = Click(window.B_generate);
+        QVERIFY(Paste(window.E_med->Native(), "50").empty());
+        QVERIFY(Paste(window.E_max->Native(), "100").empty());
+        boxes = Click(window.B_generate->Native());
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x80, 0xFF));
@@ -595,11 +601,11 @@ private slots:
         QFETCH(int, key);
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        QVERIFY(Paste(window.E_min, "30").empty());
-        window.B_generate->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), window.B_generate);
+        QVERIFY(Paste(window.E_min->Native(), "30").empty());
+        window.B_generate->Native()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.B_generate->Native());
         const auto boxes =
-            AnswerBoxes([&] { QTest::keyClick(window.B_generate, Qt::Key(key)); });
+            AnswerBoxes([&] { QTest::keyClick(window.B_generate->Native(), Qt::Key(key)); });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x4C, 0x00, 0x00));
@@ -611,15 +617,15 @@ private slots:
         TF_Tormik& window = *shown.window;
         // Clicks the button and answers the text of the one box it shows.
         auto save = [&]() -> QString {
-            const auto boxes = Click(window.B_generate);
+            const auto boxes = Click(window.B_generate->Native());
             if (boxes.size() != 1) return QString("%1 boxes").arg(boxes.size());
             return boxes[0].text;
         };
-        QCOMPARE(Paste(window.E_max, "5 ").size(), size_t(1));
+        QCOMPARE(Paste(window.E_max->Native(), "5 ").size(), size_t(1));
         QCOMPARE(save(), NotAnInteger("5 "));
         QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
 
-        QVERIFY(Paste(window.E_max, "9").empty());
+        QVERIFY(Paste(window.E_max->Native(), "9").empty());
         std::filesystem::create_directory("generated_eeprom.bin");
         QCOMPARE(save(), QString("File access denied."));
         std::filesystem::remove("generated_eeprom.bin");
@@ -652,10 +658,10 @@ private slots:
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
         // Filled from the last, so that each paste shows at most its own box.
-        Paste(window.E_max, max);
-        Paste(window.E_med, med);
-        Paste(window.E_min, min);
-        const auto boxes = Click(window.B_generate);
+        Paste(window.E_max->Native(), max);
+        Paste(window.E_med->Native(), med);
+        Paste(window.E_min->Native(), min);
+        const auto boxes = Click(window.B_generate->Native());
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, NotAnInteger(reported));
         QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
@@ -681,7 +687,7 @@ private slots:
         QFETCH(std::shared_ptr<test_support::FaultyFileSystem>, file_system);
         QFETCH(QString, error);
         ShownWindow shown(*file_system);
-        const auto boxes = Click(shown.window->B_generate);
+        const auto boxes = Click(shown.window->B_generate->Native());
         QCOMPARE(boxes.size(), size_t(1));  // the error, and no completion after it
         QCOMPARE(boxes[0].text, error);
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -724,7 +730,7 @@ private slots:
         int free_while_shown = 0;
         const auto boxes = AnswerBoxes([&] {
             QTimer::singleShot(0, [&] { free_while_shown = free_descriptors(); });
-            QTest::mouseClick(shown.window->B_generate, Qt::LeftButton);
+            QTest::mouseClick(shown.window->B_generate->Native(), Qt::LeftButton);
         });
         // The reserve is taken again, up to where the limit was.
         const int free_after = free_descriptors();
@@ -733,7 +739,7 @@ private slots:
         QCOMPARE(boxes[0].text, text);
         QVERIFY(free_while_shown >= 8);
         QCOMPARE(free_after, more);
-        QCOMPARE(Click(shown.window->B_generate).at(0).text, kCompletion);
+        QCOMPARE(Click(shown.window->B_generate->Native()).at(0).text, kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
     }
 
@@ -745,7 +751,7 @@ private slots:
         rlimit lowered = saved;
         lowered.rlim_cur = 5;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &lowered), 0);
-        const auto boxes = Click(shown.window->B_generate);
+        const auto boxes = Click(shown.window->B_generate->Native());
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &saved), 0);
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, QString("I/O error 27."));
@@ -757,10 +763,10 @@ private slots:
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
         const QString folder = QDir::currentPath();
-        QCOMPARE(window.Label4->toolTip(),
+        QCOMPARE(window.Label4->Native()->toolTip(),
                  "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder);
-        QVERIFY(window.Label4->text().startsWith("Файл generated_eeprom.bin"));
-        QVERIFY(window.Label4->width() <= window.width() - 2 * window.Label4->x());
+        QVERIFY(window.Label4->Native()->text().startsWith("Файл generated_eeprom.bin"));
+        QVERIFY(window.Label4->Native()->width() <= window.Native()->width() - 2 * window.Label4->Native()->x());
     }
 
     void informationLineShortensALongFolderInTheMiddle()
@@ -769,11 +775,11 @@ private slots:
         TF_Tormik window;
         // The sentence stays whole; only the folder gives way in its middle.
         const QString folder = QDir::currentPath();
-        QVERIFY(window.Label4->text().startsWith(
+        QVERIFY(window.Label4->Native()->text().startsWith(
             "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder.left(10)));
-        QVERIFY(window.Label4->text().contains(QChar(0x2026)));
-        QVERIFY(window.Label4->text().endsWith("end"));
-        QVERIFY(window.Label4->width() <= window.width() - 2 * window.Label4->x());
+        QVERIFY(window.Label4->Native()->text().contains(QChar(0x2026)));
+        QVERIFY(window.Label4->Native()->text().endsWith("end"));
+        QVERIFY(window.Label4->Native()->width() <= window.Native()->width() - 2 * window.Label4->Native()->x());
     }
 
     // The line takes the width the window gives it, the label's left margin
@@ -782,9 +788,9 @@ private slots:
     {
         const DeepFolder folder_too_long_for_the_line;
         TF_Tormik window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        toolkit::Label* line = window.Label4;
+        window.Native()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.Native()));
+        toolkit::native::Label* line = window.Label4->Native();
         const QString sentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
         const QString whole = sentence + QDir::currentPath();
         const QFontMetrics metrics(line->font());
@@ -792,13 +798,13 @@ private slots:
         // Narrower than stored, with room for the sentence and a little.
         const int narrow = metrics.horizontalAdvance(sentence) + 2 * line->x() + 60;
         QVERIFY(narrow < 638);
-        QCOMPARE(window.width() - 2 * line->x(), 638 - 2 * 28);
+        QCOMPARE(window.Native()->width() - 2 * line->x(), 638 - 2 * 28);
         const QString at_stored_size = line->text();
         QVERIFY(at_stored_size.contains(QChar(0x2026)));
         const int widths[] = {1000, whole_width + 2 * line->x() + 10, 638, narrow};
         for (const int width : widths) {
-            window.resize(width, 322);
-            QTRY_COMPARE(window.width(), width);
+            window.Native()->resize(width, 322);
+            QTRY_COMPARE(window.Native()->width(), width);
             const QString shown = line->text();
             QCOMPARE(line->toolTip(), whole);
             QVERIFY(line->width() <= width - 2 * line->x());

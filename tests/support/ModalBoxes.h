@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Application.h"
 #include "toolkit/qt/MessageBox.h"
 
 #include <QAbstractButton>
@@ -23,9 +24,9 @@ struct BoxReading {
 };
 
 // What a box shows, read from the real dialog.
-inline BoxReading ReadBox(const toolkit::MessageDialog& box)
+inline BoxReading ReadBox(const toolkit::native::MessageDialog& box)
 {
-    const bool error = box.icon() == toolkit::MessageDialog::Icon::Error;
+    const bool error = box.icon() == toolkit::native::MessageDialog::Icon::Error;
     return {box.windowTitle(), box.text(), error ? QMessageBox::Critical : QMessageBox::NoIcon,
             QMessageBox::StandardButtons(int(box.Buttons()->standardButtons()))};
 }
@@ -38,7 +39,7 @@ inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible()) return;
         readings.push_back(ReadBox(*box));
         if (QAbstractButton* ok = box->Buttons()->button(QDialogButtonBox::Ok))

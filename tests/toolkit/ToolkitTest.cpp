@@ -1,13 +1,13 @@
 #include "support/ModalBoxes.h"
 #include "support/Typing.h"
-#include "toolkit/Application.h"
-#include "toolkit/Button.h"
-#include "toolkit/Form.h"
-#include "toolkit/Label.h"
-#include "toolkit/MessageBox.h"
 #include "toolkit/MulDiv.h"
-#include "toolkit/NumericEdit.h"
-#include "toolkit/UpDown.h"
+#include "toolkit/qt/Application.h"
+#include "toolkit/qt/Button.h"
+#include "toolkit/qt/Form.h"
+#include "toolkit/qt/Label.h"
+#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/UpDown.h"
 
 #include <QClipboard>
 #include <QScreen>
@@ -40,8 +40,8 @@ namespace {
 // events and the texts they saw.
 struct Spinner {
     QWidget window;
-    toolkit::NumericEdit* field = new toolkit::NumericEdit(&window);
-    toolkit::UpDown* updown = new toolkit::UpDown(&window);
+    toolkit::native::NumericEdit* field = new toolkit::native::NumericEdit(&window);
+    toolkit::native::UpDown* updown = new toolkit::native::UpDown(&window);
     QStringList changes;
 
     Spinner()
@@ -51,7 +51,7 @@ struct Spinner {
         updown->resize(16, 21);
         field->setText("0");
         updown->Associate(field);
-        field->OnChange = [this] { changes << field->text(); };
+        field->Surface().OnChange = [this] { changes << field->text(); };
     }
 
     void Show()
@@ -78,11 +78,11 @@ toolkit::FormLayout TestLayout(int font_pixel_height)
 // Shows a box with `show` and runs `check` on the real dialog once it is on
 // screen, then closes it.
 void OnBox(const std::function<void()>& show,
-           const std::function<void(toolkit::MessageDialog&)>& check)
+           const std::function<void(toolkit::native::MessageDialog&)>& check)
 {
     bool checked = false;
     QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
         QVERIFY(box);
         QVERIFY(QTest::qWaitForWindowExposed(box));
         check(*box);
@@ -99,7 +99,7 @@ struct ShownLines {
     bool all_fit = true;
 };
 
-ShownLines LinesOf(const toolkit::MessageDialog& box)
+ShownLines LinesOf(const toolkit::native::MessageDialog& box)
 {
     ShownLines shown;
     const QTextDocument* document = box.TextView()->document();
@@ -126,7 +126,7 @@ private slots:
     {
         bool after = false;
         const auto boxes = AnswerBoxes([&] {
-            toolkit::Application::Dispatch([] { throw std::runtime_error("Disk full"); });
+            toolkit::native::Application::Dispatch([] { throw std::runtime_error("Disk full"); });
             after = true;
         });
         QVERIFY(after);
@@ -139,7 +139,7 @@ private slots:
 
     void dispatchSurvivesWhatIsNoStdException()
     {
-        const auto boxes = AnswerBoxes([] { toolkit::Application::Dispatch([] { throw 42; }); });
+        const auto boxes = AnswerBoxes([] { toolkit::native::Application::Dispatch([] { throw 42; }); });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -151,8 +151,8 @@ private slots:
         // what is no std::exception: a second box, and both loops go on.
         bool after = false;
         const auto boxes = AnswerBoxes([&] {
-            toolkit::Application::Dispatch([] {
-                QTimer::singleShot(0, [] { toolkit::Application::Dispatch([] { throw 42; }); });
+            toolkit::native::Application::Dispatch([] {
+                QTimer::singleShot(0, [] { toolkit::native::Application::Dispatch([] { throw 42; }); });
                 throw std::runtime_error("Disk full");
             });
             after = true;
@@ -177,8 +177,8 @@ private slots:
         QFETCH(bool, shortened);
         const std::string message =
             "'" + std::string(static_cast<std::size_t>(digits), '7') + "' is not a valid integer value";
-        OnBox([&] { toolkit::Application::Dispatch([&] { throw std::runtime_error(message); }); },
-              [&](toolkit::MessageDialog& box) {
+        OnBox([&] { toolkit::native::Application::Dispatch([&] { throw std::runtime_error(message); }); },
+              [&](toolkit::native::MessageDialog& box) {
                   const QRect screen = box.screen()->availableGeometry();
                   QVERIFY(box.frameGeometry().width() <= screen.width());
                   QVERIFY(box.frameGeometry().height() <= screen.height());
@@ -223,11 +223,11 @@ private slots:
             OnBox(
                 [&] {
                     if (isolated)
-                        toolkit::Application::Dispatch([&] { throw std::runtime_error(message); });
+                        toolkit::native::Application::Dispatch([&] { throw std::runtime_error(message); });
                     else
                         toolkit::ShowMessageBox("Title", message);
                 },
-                [&](toolkit::MessageDialog& box) {
+                [&](toolkit::native::MessageDialog& box) {
                     const QTextBlock block = box.TextView()->document()->begin();
                     const QString text = block.text();
                     const int is = text.indexOf("is not");
@@ -244,7 +244,7 @@ private slots:
     {
         const QString title = "Project_tormik — a title longer than the message";
         OnBox([&] { toolkit::ShowErrorBox(title.toStdString(), "File access denied."); },
-              [&](toolkit::MessageDialog& box) {
+              [&](toolkit::native::MessageDialog& box) {
                   QVERIFY(box.width() >= box.fontMetrics().horizontalAdvance(title) + 100);
                   QCOMPARE(LinesOf(box).lines, QStringList{"File access denied."});
               });
@@ -253,7 +253,7 @@ private slots:
     void boxTextCanBeSelectedAndCopied()
     {
         OnBox([] { toolkit::ShowErrorBox("Title", "I/O error 28."); },
-              [](toolkit::MessageDialog& box) {
+              [](toolkit::native::MessageDialog& box) {
                   QVERIFY(box.TextView()->textInteractionFlags() & Qt::TextSelectableByMouse);
                   // Nothing selected: Ctrl+C copies the whole text.
                   QGuiApplication::clipboard()->clear();
@@ -298,10 +298,10 @@ private slots:
         QFETCH(QString, quoted);
         const QString message = "'" + quoted + "' is not a valid integer value";
         OnBox([&] {
-                  toolkit::Application::Dispatch(
+                  toolkit::native::Application::Dispatch(
                       [&] { throw std::runtime_error(message.toStdString()); });
               },
-              [&](toolkit::MessageDialog& box) {
+              [&](toolkit::native::MessageDialog& box) {
                   QVERIFY(box.text().contains(QChar(0x2068)));  // isolated on screen
                   const auto copy = [&](int from, int to) {
                       QTextCursor selection(box.TextView()->document());
@@ -335,7 +335,7 @@ private slots:
         const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
         if (!QFile::exists(translations + "/qtbase_ru.qm"))
             QSKIP("Qt's Russian translation is not installed");
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         QStringList entries;
         for (QAction* action : menu->actions())
@@ -345,7 +345,7 @@ private slots:
         // The box's button: Qt's Russian for it is the Latin "OK".
         QString button;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<toolkit::MessageDialog*>(QApplication::activeModalWidget());
+            auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);
             QPushButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
             button = ok->text();
@@ -370,14 +370,14 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, text);
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         test_support::TypeText(&field, typed);
         QCOMPARE(field.text(), text);
     }
 
     void fieldEditingKeysStillWork()
     {
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         QTest::keyClicks(&field, "123");
         QTest::keyClick(&field, Qt::Key_Backspace);
         QTest::keyClick(&field, Qt::Key_Home);
@@ -387,7 +387,7 @@ private slots:
 
     void fieldPastingAndDroppingTakeAnyText()
     {
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         QGuiApplication::clipboard()->setText("-5 x");
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(field.text(), QString("-5 x"));
@@ -415,23 +415,23 @@ private slots:
 
     void fieldSetTextRaisesOneChangeForAnotherText()
     {
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         QStringList changes;
-        field.OnChange = [&] { changes << field.text(); };
-        field.SetText("5");
-        field.SetText("5");  // equal: no event
-        field.SetText("Ж7");
-        field.SetText("");
+        field.Surface().OnChange = [&] { changes << field.text(); };
+        field.Surface().SetText("5");
+        field.Surface().SetText("5");  // equal: no event
+        field.Surface().SetText("Ж7");
+        field.Surface().SetText("");
         QCOMPARE(changes, (QStringList{"5", "Ж7", ""}));
-        QCOMPARE(field.Text(), std::string());
+        QCOMPARE(field.Surface().Text(), std::string());
         // Unfocused, the rule's reset selects nothing.
-        field.SetTextSelected("0");
+        field.Surface().SetTextSelected("0");
         QCOMPARE(field.selectedText(), QString());
     }
 
     void fieldHasNoLengthLimit()
     {
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         const QString long_text(100000, u'7');
         QGuiApplication::clipboard()->setText(long_text);
         QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
@@ -442,9 +442,9 @@ private slots:
 
     void fieldRaisesOneChangeForEveryChangeOfItsText()
     {
-        toolkit::NumericEdit field;
+        toolkit::native::NumericEdit field;
         int changes = 0;
-        field.OnChange = [&] { ++changes; };
+        field.Surface().OnChange = [&] { ++changes; };
         field.setText("5");
         QCOMPARE(changes, 1);
         field.setText("5");  // the text it already holds
@@ -468,8 +468,8 @@ private slots:
     void fieldSelectsAllOnFocusButNotOnALeftClick()
     {
         QWidget window;
-        auto* first = new toolkit::NumericEdit(&window);
-        auto* second = new toolkit::NumericEdit(&window);
+        auto* first = new toolkit::native::NumericEdit(&window);
+        auto* second = new toolkit::native::NumericEdit(&window);
         first->setGeometry(10, 10, 60, 21);
         second->setGeometry(10, 40, 60, 21);
         first->setText("123");
@@ -495,20 +495,20 @@ private slots:
     void fieldColorIsPainted()
     {
         QWidget window;
-        auto* field = new toolkit::NumericEdit(&window);
+        auto* field = new toolkit::native::NumericEdit(&window);
         field->setGeometry(10, 10, 60, 21);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const toolkit::Rgb window_rgb = field->WindowColor();
         const QColor window_color(window_rgb.red, window_rgb.green, window_rgb.blue);
-        QCOMPARE(field->Color(), window_rgb);
+        QCOMPARE(field->Surface().Color(), window_rgb);
         auto pixel = [&] {
             return field->grab().toImage().pixelColor(field->width() - 6, field->height() / 2);
         };
         QCOMPARE(pixel(), window_color);
-        field->SetColor(toolkit::Rgb{255, 0, 0});
+        field->Surface().SetColor(toolkit::Rgb{255, 0, 0});
         QCOMPARE(pixel(), QColor(255, 0, 0));
-        field->SetColor(field->WindowColor());
+        field->Surface().SetColor(field->WindowColor());
         QCOMPARE(pixel(), window_color);
     }
 
@@ -524,17 +524,17 @@ private slots:
 
     void spinnerWritesOnlyADifferentTextWhenAttached()
     {
-        toolkit::NumericEdit field;
-        toolkit::UpDown updown;
+        toolkit::native::NumericEdit field;
+        toolkit::native::UpDown updown;
         int changes = 0;
-        field.OnChange = [&] { ++changes; };
+        field.Surface().OnChange = [&] { ++changes; };
         field.setText("0");
         changes = 0;
         updown.Associate(&field);
         QCOMPARE(changes, 0);
-        toolkit::NumericEdit other;
+        toolkit::native::NumericEdit other;
         other.setText("12");
-        toolkit::UpDown second;
+        toolkit::native::UpDown second;
         second.Associate(&other);
         QCOMPARE(other.text(), QString("0"));
     }
@@ -622,10 +622,10 @@ private slots:
     void buttonClicksByMouseSpaceAndEnter()
     {
         QWidget window;
-        auto* button = new toolkit::Button(&window);
+        auto* button = new toolkit::native::Button(&window);
         button->setGeometry(10, 10, 100, 30);
         int clicks = 0;
-        button->OnClick = [&] { ++clicks; };
+        button->Surface().OnClick = [&] { ++clicks; };
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         button->setFocus();
@@ -655,35 +655,35 @@ private slots:
         QFETCH(int, font_pixel_height);
         QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInchY()), 96);
         toolkit::Form form(TestLayout(font_pixel_height));
-        QCOMPARE(form.font().pixelSize(), font_pixel_height);
-        QCOMPARE(QFontMetrics(form.font()).height() == 13, font_pixel_height == 11);
-        QCOMPARE(form.FindNumericEdit("field")->geometry(), QRect(10, 20, 30, 40));
-        QCOMPARE(form.FindButton("button")->geometry(), QRect(60, 20, 50, 21));
-        QCOMPARE(form.FindUpDown("spinner")->geometry(), QRect(40, 20, 16, 40));
-        QCOMPARE(form.FindLabel("caption")->pos(), QPoint(10, 5));
-        QCOMPARE(form.size(), QSize(200, 100));
-        QCOMPARE(form.Scaled(578), 578);
+        QCOMPARE(form.Native()->font().pixelSize(), font_pixel_height);
+        QCOMPARE(QFontMetrics(form.Native()->font()).height() == 13, font_pixel_height == 11);
+        QCOMPARE(form.FindNumericEdit("field")->Native()->geometry(), QRect(10, 20, 30, 40));
+        QCOMPARE(form.FindButton("button")->Native()->geometry(), QRect(60, 20, 50, 21));
+        QCOMPARE(form.FindUpDown("spinner")->Native()->geometry(), QRect(40, 20, 16, 40));
+        QCOMPARE(form.FindLabel("caption")->Native()->pos(), QPoint(10, 5));
+        QCOMPARE(form.Native()->size(), QSize(200, 100));
+        QCOMPARE(form.Native()->Scaled(578), 578);
     }
 
     void formRealisesItsTable()
     {
         toolkit::Form form(TestLayout(11));
-        QCOMPARE(form.windowTitle(), QString("Форма"));
-        toolkit::NumericEdit* field = form.FindNumericEdit("field");
+        QCOMPARE(form.Native()->windowTitle(), QString("Форма"));
+        toolkit::native::NumericEdit* field = form.FindNumericEdit("field")->Native();
         QVERIFY(field);
         // The spinner has written its position over the stored text.
         QCOMPARE(field->text(), QString("0"));
-        QCOMPARE(form.FindButton("button")->text(), QString("Кнопка"));
-        QCOMPARE(form.FindLabel("caption")->text(), QString("Поле"));
-        QCOMPARE(form.FindLabel("caption")->buddy(), field);
-        QVERIFY(form.FindLabel("bold")->font().bold());
-        QVERIFY(!form.FindLabel("caption")->font().bold());
-        QCOMPARE(form.FindLabel("bold")->font().family(), form.font().family());
+        QCOMPARE(form.FindButton("button")->Native()->text(), QString("Кнопка"));
+        QCOMPARE(form.FindLabel("caption")->Native()->text(), QString("Поле"));
+        QCOMPARE(form.FindLabel("caption")->Native()->buddy(), field);
+        QVERIFY(form.FindLabel("bold")->Native()->font().bold());
+        QVERIFY(!form.FindLabel("caption")->Native()->font().bold());
+        QCOMPARE(form.FindLabel("bold")->Native()->font().family(), form.Native()->font().family());
         // Controls of another kind or name are not found.
         QVERIFY(!form.FindNumericEdit("button"));
         QVERIFY(!form.FindLabel("missing"));
         // The spinner sits against its field's right edge and steps it.
-        toolkit::UpDown* spinner = form.FindUpDown("spinner");
+        toolkit::native::UpDown* spinner = form.FindUpDown("spinner")->Native();
         QCOMPARE(spinner->x(), field->x() + field->width());
         spinner->Step(+1);
         QCOMPARE(field->text(), QString("1"));
@@ -692,13 +692,13 @@ private slots:
     void formFocusesTheFirstInTabOrder()
     {
         toolkit::Form form(TestLayout(11));
-        form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        form.Native()->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.Native()));
         form.FocusFirst();
-        QTRY_COMPARE(QApplication::focusWidget(), form.FindButton("button"));
+        QTRY_COMPARE(QApplication::focusWidget(), form.FindButton("button")->Native());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), form.FindNumericEdit("field"));
-        QCOMPARE(form.FindNumericEdit("field")->selectedText(), QString("0"));
+        QTRY_COMPARE(QApplication::focusWidget(), form.FindNumericEdit("field")->Native());
+        QCOMPARE(form.FindNumericEdit("field")->Native()->selectedText(), QString("0"));
     }
 
     void mulDivRoundsHalvesAwayFromZero()

@@ -1,5 +1,8 @@
 #include "toolkit/qt/Application.h"
 
+#include "toolkit/Application.h"
+#include "toolkit/qt/Form.h"
+
 #include "toolkit/TextRules.h"
 #include "toolkit/qt/MessageBox.h"
 
@@ -17,6 +20,7 @@
 #include <filesystem>
 
 namespace toolkit {
+namespace native {
 namespace {
 
 bool IsSet(const char* variable)
@@ -74,19 +78,9 @@ Application::Application(int& argc, char** argv) : QApplication(RequirePlatform(
     if (!icon.isNull()) setWindowIcon(icon);
 }
 
-Application::~Application()
-{
-    main_form_.reset();  // while the application still stands
-}
-
-std::string Application::Title()
-{
-    return TitleFromFileName(QFileInfo(applicationFilePath()).fileName().toStdString());
-}
-
 void Application::ShowFailureText(std::string_view text)
 {
-    ShowErrorBox(Title(), text);
+    ShowErrorBox(toolkit::Application::Title(), text);
 }
 
 void Application::LoadQtTexts()
@@ -105,10 +99,33 @@ DescriptorReserve* Application::Reserve()
     return application ? &application->descriptor_reserve_ : nullptr;
 }
 
+}  // namespace native
+
+Application::Application(int& argc, char** argv)
+    : native_(std::make_unique<native::Application>(argc, argv))
+{
+}
+
+Application::~Application() = default;
+
+std::string Application::Title()
+{
+    return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+}
+
+void Application::ShowStartFailure(std::string_view text)
+{
+    // Written first: the box may be what cannot be made.
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
+    native::Application::ShowFailureText(text);
+}
+
 int Application::Run()
 {
-    if (main_form_) main_form_->show();
-    exec();
+    if (!main_form_) return 1;
+    main_form_->Native()->show();
+    main_form_->FocusFirst();
+    native_->exec();
     return 0;
 }
 

@@ -5,15 +5,13 @@
 
 #include <QApplication>
 #include <QTranslator>
-#include <QWidget>
 
-#include <memory>
-#include <string>
+#include <string_view>
 
-namespace toolkit {
+namespace toolkit::native {
 
-// The application object: the message loop, the title shown on its boxes,
-// and the standard error display for every failure that leaves a handler.
+// Qt's application object, with the error display every handler's failure
+// goes to and the descriptors the boxes need.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -21,10 +19,6 @@ public:
     // Started where no display can be opened, says so in one line and ends
     // the process with exit code 1.
     Application(int& argc, char** argv);
-    ~Application() override;
-
-    // The title rule applied to the running executable's file name.
-    static std::string Title();
 
     // Runs an event handler; a failure that leaves it goes to the error
     // display (a modal box with the error icon, one OK button and the
@@ -35,18 +29,7 @@ public:
         RunHandler(handler, &ShowFailureText);
     }
 
-    // Creates the main window, which the application owns, and assigns it
-    // to `form`.
-    template <typename FormType>
-    void CreateForm(FormType*& form)
-    {
-        auto created = std::make_unique<FormType>();
-        form = created.get();
-        main_form_ = std::move(created);
-    }
-
-    // Shows the main form and runs the message loop until it is closed.
-    int Run();
+    static void ShowFailureText(std::string_view text);
 
     // Qt's own texts (context menus, box buttons) in the window's language,
     // loaded before the first of them is made rather than at start, which
@@ -58,15 +41,9 @@ public:
     static DescriptorReserve* Reserve();
 
 private:
-    static void ShowFailureText(std::string_view text);
-
     QTranslator qt_translation_;
     bool qt_texts_loaded_ = false;
     DescriptorReserve descriptor_reserve_;
-    std::unique_ptr<QWidget> main_form_;
 };
 
-// The process's current folder, with the platform's separators.
-std::string CurrentFolder();
-
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -4,12 +4,12 @@
 
 #include <QKeyEvent>
 
-namespace toolkit {
+namespace toolkit::native {
 
 Button::Button(QWidget* parent) : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, [this] {
-        if (OnClick) Application::Dispatch(OnClick);
+        if (surface_.OnClick) Application::Dispatch(surface_.OnClick);
     });
 }
 
@@ -24,4 +24,4 @@ void Button::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-}  // namespace toolkit
+}  // namespace toolkit::native

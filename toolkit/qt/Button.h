@@ -1,23 +1,25 @@
 #pragma once
 
+#include "toolkit/Button.h"
+
 #include <QPushButton>
 
-#include <functional>
+namespace toolkit::native {
 
-namespace toolkit {
-
-// A push button whose click event runs through the application's dispatch.
-// While focused it is activated by Space and by Enter alike.
+// The button on Qt's push button, which Enter activates as Space does.
 class Button : public QPushButton {
     Q_OBJECT
 
 public:
     explicit Button(QWidget* parent = nullptr);
 
-    std::function<void()> OnClick;
+    toolkit::Button& Surface() { return surface_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    toolkit::Button surface_{*this};
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -15,13 +15,24 @@
 #include <vector>
 
 namespace toolkit {
-namespace {
+namespace native {
 
-QWidget* CreateControl(const ControlLayout& control, QWidget* form)
+Form::Form(toolkit::Form& surface, const FormLayout& layout)
+{
+    setWindowTitle(FromUtf8(layout.caption));
+    resize(layout.client_width, layout.client_height);
+    CreateControls(surface, layout);
+    ApplyDesign(layout);
+    AttachBuddies(layout);
+    SetTabOrder(layout);
+}
+
+QWidget* Form::CreateControl(const ControlLayout& control, toolkit::Form& surface)
 {
     switch (control.kind) {
     case ControlKind::Label: {
-        auto* label = new Label(form);
+        auto* label = new Label(this);
+        surface.Adopt(control.name, label->Surface());
         label->setText(FromUtf8(control.text));
         if (control.bold) {
             QFont bold;
@@ -31,52 +42,34 @@ QWidget* CreateControl(const ControlLayout& control, QWidget* form)
         return label;
     }
     case ControlKind::NumericEdit: {
-        auto* field = new NumericEdit(form);
-        field->SetText(control.text);
+        auto* field = new NumericEdit(this);
+        surface.Adopt(control.name, field->Surface());
+        field->setText(FromUtf8(control.text));
         return field;
     }
     case ControlKind::Button: {
-        auto* button = new Button(form);
+        auto* button = new Button(this);
+        surface.Adopt(control.name, button->Surface());
         button->setText(FromUtf8(control.text));
         return button;
     }
-    case ControlKind::UpDown:
-        return new UpDown(form);
+    case ControlKind::UpDown: {
+        auto* spinner = new UpDown(this);
+        surface.Adopt(control.name, spinner->Surface());
+        return spinner;
+    }
     }
     return nullptr;
 }
 
-}  // namespace
-
-Form::Form(const FormLayout& layout)
-{
-    setWindowTitle(FromUtf8(layout.caption));
-    resize(layout.client_width, layout.client_height);
-    CreateControls(layout);
-    ApplyDesign(layout);
-    AttachBuddies(layout);
-    SetTabOrder(layout);
-}
-
-void Form::CreateControls(const FormLayout& layout)
+void Form::CreateControls(toolkit::Form& surface, const FormLayout& layout)
 {
     for (const ControlLayout& control : layout.controls) {
-        QWidget* widget = CreateControl(control, this);
+        QWidget* widget = CreateControl(control, surface);
         widget->setObjectName(FromUtf8(control.name));
         widget->setGeometry(control.left, control.top, control.width, control.height);
     }
 }
-
-template <typename Control>
-Control* Form::Find(std::string_view name) const
-{
-    return findChild<Control*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
-}
-
-NumericEdit* Form::FindNumericEdit(std::string_view name) const { return Find<NumericEdit>(name); }
-UpDown* Form::FindUpDown(std::string_view name) const { return Find<UpDown>(name); }
-Button* Form::FindButton(std::string_view name) const { return Find<Button>(name); }
-Label* Form::FindLabel(std::string_view name) const { return Find<Label>(name); }
 
 int Form::Scaled(int design_value) const
 {
@@ -128,11 +121,11 @@ void Form::AttachBuddies(const FormLayout& layout)
 {
     for (const ControlLayout& control : layout.controls) {
         if (control.buddy.empty()) continue;
-        NumericEdit* buddy = FindNumericEdit(control.buddy);
+        auto* buddy = Find<NumericEdit>(control.buddy);
         if (control.kind == ControlKind::UpDown)
-            FindUpDown(control.name)->Associate(buddy);
+            Find<UpDown>(control.name)->Associate(buddy);
         else if (control.kind == ControlKind::Label)
-            FindLabel(control.name)->setBuddy(buddy);
+            Find<Label>(control.name)->setBuddy(buddy);
     }
 }
 
@@ -154,6 +147,17 @@ void Form::SetTabOrder(const FormLayout& layout)
             first_in_tab_order_ = widget;
         previous = widget;
     }
+}
+
+}  // namespace native
+
+Form::Form(const FormLayout& layout) : native_(std::make_unique<native::Form>(*this, layout)) {}
+
+Form::~Form() = default;
+
+void Form::FocusFirst()
+{
+    native_->FocusFirst();
 }
 
 }  // namespace toolkit

@@ -1,21 +1,17 @@
 #pragma once
 
+#include "toolkit/Form.h"
 #include "toolkit/FormLayout.h"
+#include "toolkit/qt/Utf8.h"
 
 #include <QWidget>
 
 #include <string_view>
 
-namespace toolkit {
+namespace toolkit::native {
 
-class Button;
-class Label;
-class NumericEdit;
-class UpDown;
-
-// A main window realising a stored layout: its controls in pixels at the
-// design density, the design font and the button-face background. Controls
-// keep their places when the window is resized.
+// The main window as a Qt widget, its controls its direct children named
+// as in the layout.
 class Form : public QWidget {
     Q_OBJECT
 
@@ -25,14 +21,16 @@ public:
 
     // Creates every control of the table with its stored place and text, the
     // font, the background, the client size, the density scaling and the tab
-    // order. No handler is bound yet, so no change event runs.
-    explicit Form(const FormLayout& layout);
+    // order, handing each control's surface to `surface` as it is made. No
+    // handler is bound yet, so no change event runs.
+    Form(toolkit::Form& surface, const FormLayout& layout);
 
-    // The control of that name in the table, or null.
-    NumericEdit* FindNumericEdit(std::string_view name) const;
-    UpDown* FindUpDown(std::string_view name) const;
-    Button* FindButton(std::string_view name) const;
-    Label* FindLabel(std::string_view name) const;
+    // The control of that name in the layout, or null.
+    template <typename Control>
+    Control* Find(std::string_view name) const
+    {
+        return findChild<Control*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
+    }
 
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
@@ -41,7 +39,9 @@ public:
     void FocusFirst();
 
 private:
-    void CreateControls(const FormLayout& layout);
+    void CreateControls(toolkit::Form& surface, const FormLayout& layout);
+    // Makes the control and hands its surface to the form's.
+    QWidget* CreateControl(const ControlLayout& control, toolkit::Form& surface);
     // Sets the font (pixel height at the design density) and the background,
     // sizes the labels to their text, and on another density, where the
     // scaled font's text height differs from the design's, scales every
@@ -51,11 +51,9 @@ private:
     void ScaleGeometry();
     void AttachBuddies(const FormLayout& layout);
     void SetTabOrder(const FormLayout& layout);
-    template <typename Control>
-    Control* Find(std::string_view name) const;
 
     int measured_text_height_ = DesignTextHeight;
     QWidget* first_in_tab_order_ = nullptr;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

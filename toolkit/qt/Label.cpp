@@ -6,22 +6,17 @@
 #include <QFontMetrics>
 
 namespace toolkit {
+namespace native {
 
 Label::Label(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
 }
 
-void Label::SetText(std::string_view text)
+void Label::Shorten(const QString& kept, const QString& shortened)
 {
-    setText(FromUtf8(text));
-    adjustSize();
-}
-
-void Label::SetTextShortening(std::string_view kept, std::string_view shortened)
-{
-    kept_ = FromUtf8(kept);
-    shortened_ = FromUtf8(shortened);
+    kept_ = kept;
+    shortened_ = shortened;
     setToolTip(kept_ + shortened_);
     // Installed again, a filter only moves to the front: it still runs once.
     if (parentWidget()) parentWidget()->installEventFilter(this);
@@ -41,6 +36,13 @@ bool Label::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize) Shorten();
     return QLabel::eventFilter(watched, event);
+}
+
+}  // namespace native
+
+void Label::SetTextShortening(std::string_view kept, std::string_view shortened)
+{
+    native_.Shorten(FromUtf8(kept), FromUtf8(shortened));
 }
 
 }  // namespace toolkit

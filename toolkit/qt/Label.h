@@ -1,25 +1,25 @@
 #pragma once
 
+#include "toolkit/Label.h"
+
 #include <QLabel>
 #include <QString>
 
-#include <string_view>
+namespace toolkit::native {
 
-namespace toolkit {
-
-// A text on the form, sized to its text.
+// The label on Qt's, with plain text only; a shortened line follows the
+// form's width.
 class Label : public QLabel {
     Q_OBJECT
 
 public:
     explicit Label(QWidget* parent = nullptr);
 
-    void SetText(std::string_view text);
-    // Shows `kept` followed by `shortened`, shortening only `shortened` in
-    // its middle (with "…") so that the whole line fits the form's client
-    // width less the label's left margin on both sides, again whenever the
-    // form is resized; the full line is the tooltip.
-    void SetTextShortening(std::string_view kept, std::string_view shortened);
+    toolkit::Label& Surface() { return surface_; }
+
+    // Shows the line shortened to the form's width (see
+    // toolkit::Label::SetTextShortening), again on every resize of the form.
+    void Shorten(const QString& kept, const QString& shortened);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -27,8 +27,9 @@ protected:
 private:
     void Shorten();
 
+    toolkit::Label surface_{*this};
     QString kept_;
     QString shortened_;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -21,6 +21,7 @@
 #include <memory>
 
 namespace toolkit {
+namespace native {
 namespace {
 
 // Room the window manager's title bar takes besides the title: the window
@@ -171,14 +172,16 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+}  // namespace native
+
 void ShowMessageBox(std::string_view title, std::string_view text)
 {
-    ShowBox(MessageDialog::Icon::None, title, text);
+    native::ShowBox(native::MessageDialog::Icon::None, title, text);
 }
 
 void ShowErrorBox(std::string_view title, std::string_view text)
 {
-    ShowBox(MessageDialog::Icon::Error, title, text);
+    native::ShowBox(native::MessageDialog::Icon::Error, title, text);
 }
 
 }  // namespace toolkit

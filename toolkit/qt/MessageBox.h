@@ -1,5 +1,7 @@
 #pragma once
 
+#include "toolkit/MessageBox.h"
+
 #include <QDialog>
 
 #include <string_view>
@@ -8,15 +10,7 @@ class QDialogButtonBox;
 class QLabel;
 class QTextEdit;
 
-namespace toolkit {
-
-// A modal box with the message, no icon and one OK button; returns when the
-// user has closed it.
-void ShowMessageBox(std::string_view title, std::string_view text);
-
-// The same box with the error icon; on screen the quoted text is isolated
-// (WithQuoteIsolated), and what it copies is the text as given.
-void ShowErrorBox(std::string_view title, std::string_view text);
+namespace toolkit::native {
 
 // The box both show. Its whole message is visible: the text wraps at word
 // boundaries and, for a token wider than the box, at any character, within
@@ -62,4 +56,4 @@ private:
     QDialogButtonBox* buttons_;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

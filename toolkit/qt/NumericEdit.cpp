@@ -1,7 +1,7 @@
 #include "toolkit/qt/NumericEdit.h"
 
-#include "toolkit/qt/Utf8.h"
 #include "toolkit/qt/Application.h"
+#include "toolkit/qt/Utf8.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -42,6 +42,8 @@ Rgb ToRgb(const QColor& color)
 
 }  // namespace
 
+namespace native {
+
 NumericEdit::NumericEdit(QWidget* parent)
     : QLineEdit(parent), window_color_(ToRgb(palette().color(QPalette::Base)))
 {
@@ -63,36 +65,7 @@ void NumericEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void NumericEdit::Change()
 {
-    if (OnChange) Application::Dispatch(OnChange);
-}
-
-std::string NumericEdit::Text() const
-{
-    return text().toStdString();
-}
-
-void NumericEdit::SetText(std::string_view text)
-{
-    setText(FromUtf8(text));
-}
-
-void NumericEdit::SetTextSelected(std::string_view text)
-{
-    SetText(text);
-    if (hasFocus()) selectAll();
-}
-
-Rgb NumericEdit::Color() const
-{
-    return ToRgb(palette().color(QPalette::Base));
-}
-
-void NumericEdit::SetColor(Rgb color)
-{
-    if (color == Color()) return;
-    QPalette colored = palette();
-    colored.setColor(QPalette::Base, QColor(color.red, color.green, color.blue));
-    setPalette(colored);
+    if (surface_.OnChange) Application::Dispatch(surface_.OnChange);
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event)
@@ -121,6 +94,42 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
     const bool by_left_click = event->reason() == Qt::MouseFocusReason &&
                                (QGuiApplication::mouseButtons() & Qt::LeftButton);
     if (!by_left_click && event->reason() != Qt::PopupFocusReason) selectAll();
+}
+
+}  // namespace native
+
+std::string NumericEdit::Text() const
+{
+    return native_.text().toStdString();
+}
+
+void NumericEdit::SetText(std::string_view text)
+{
+    native_.setText(FromUtf8(text));
+}
+
+void NumericEdit::SetTextSelected(std::string_view text)
+{
+    SetText(text);
+    if (native_.hasFocus()) native_.selectAll();
+}
+
+Rgb NumericEdit::Color() const
+{
+    return ToRgb(native_.palette().color(QPalette::Base));
+}
+
+void NumericEdit::SetColor(Rgb color)
+{
+    if (color == Color()) return;
+    QPalette colored = native_.palette();
+    colored.setColor(QPalette::Base, QColor(color.red, color.green, color.blue));
+    native_.setPalette(colored);
+}
+
+Rgb NumericEdit::WindowColor() const
+{
+    return native_.WindowColor();
 }
 
 }  // namespace toolkit

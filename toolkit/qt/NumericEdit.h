@@ -1,43 +1,25 @@
 #pragma once
 
+#include "toolkit/NumericEdit.h"
 #include "toolkit/Rgb.h"
 
-#include <QColor>
 #include <QLineEdit>
 
-#include <functional>
-#include <string>
-#include <string_view>
+namespace toolkit::native {
 
-namespace toolkit {
-
-// A single-line text field that takes only digits from the keyboard (pasting
-// and dropping take any text), with no length limit. It raises its change
-// event once for every change of its text, whoever makes it, and selects its
-// whole text whenever it gains the focus other than by a left click.
+// The field on Qt's line edit: its keyboard filter, its focus rule and its
+// change event.
 class NumericEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit NumericEdit(QWidget* parent = nullptr);
 
-    // The change event; runs through the application's dispatch.
-    std::function<void()> OnChange;
+    toolkit::NumericEdit& Surface() { return surface_; }
 
-    // Raises the change event, as a write by the field's buddy control does.
+    // Raises the change event, as a write by the field's spinner does.
     void Change();
 
-    std::string Text() const;
-    // An equal text raises no change event, any other exactly one.
-    void SetText(std::string_view text);
-    // SetText, then the whole text selected while the field has the focus,
-    // so that the next digit typed replaces it.
-    void SetTextSelected(std::string_view text);
-
-    // The background colour.
-    Rgb Color() const;
-    void SetColor(Rgb color);
-    // The background colour the field was created with.
     Rgb WindowColor() const { return window_color_; }
 
     // The standard context menu, in the window's language. Hides
@@ -52,7 +34,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    toolkit::NumericEdit surface_{*this};
     Rgb window_color_;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -7,7 +7,7 @@
 
 #include <string>
 
-namespace toolkit {
+namespace toolkit::native {
 namespace {
 
 // The arrows carry no text: without a name a screen reader says only
@@ -51,7 +51,7 @@ void UpDown::Associate(NumericEdit* field)
 
 void UpDown::Step(int steps)
 {
-    if (position_.Step(field_ ? field_->Text() : std::string(), steps)) WritePosition();
+    if (position_.Step(field_ ? field_->text().toStdString() : std::string(), steps)) WritePosition();
 }
 
 void UpDown::WritePosition()
@@ -95,4 +95,4 @@ void UpDown::resizeEvent(QResizeEvent* event)
     down_->setGeometry(0, upper, width(), height() - upper);
 }
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -1,27 +1,25 @@
 #pragma once
 
 #include "toolkit/SpinnerPosition.h"
+#include "toolkit/UpDown.h"
 
 #include <QWidget>
 
 class QToolButton;
 
-namespace toolkit {
+namespace toolkit::native {
 
 class NumericEdit;
 
-// An up-down arrow pair attached to a numeric field: range 0 to 100, step 1
-// (also while an arrow is held down), no wrap-around, and the field's Up and
-// Down keys step it. It never takes the keyboard focus. Screen readers name
-// its arrows "Больше" (up) and "Меньше" (down).
+// The spinner as two of Qt's tool buttons, which screen readers name
+// "Больше" (up) and "Меньше" (down), stepping at a fixed rate while held.
 class UpDown : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int Min = SpinnerPosition::Min;
-    static constexpr int Max = SpinnerPosition::Max;
-
     explicit UpDown(QWidget* parent = nullptr);
+
+    toolkit::UpDown& Surface() { return surface_; }
 
     // Places the arrows against the field's right edge and writes the
     // position into the field where its text differs.
@@ -42,6 +40,7 @@ protected:
 private:
     void WritePosition();
 
+    toolkit::UpDown surface_{*this};
     QToolButton* up_;
     QToolButton* down_;
     NumericEdit* field_ = nullptr;
@@ -49,4 +48,4 @@ private:
     bool written_on_screen_ = false;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -1,5 +1,8 @@
 #include "toolkit/win32/Application.h"
 
+#include "toolkit/Application.h"
+#include "toolkit/win32/Form.h"
+
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
 #include "runtime/win32/Utf16.h"
@@ -37,22 +40,17 @@ std::wstring ExecutablePath()
 
 }  // namespace
 
-Application::Application(int&, char**)
+namespace native {
+
+Application::Application()
 {
     INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
-std::string Application::Title()
-{
-    const std::wstring path = ExecutablePath();
-    const std::size_t separator = path.find_last_of(L"\\/");
-    return TitleFromFileName(runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
-}
-
 void Application::ShowFailureText(std::string_view text)
 {
-    ShowErrorBox(Title(), text);
+    ShowErrorBox(toolkit::Application::Title(), text);
 }
 
 void Application::Deliver(HWND__* main_window, const void* message)
@@ -63,23 +61,50 @@ void Application::Deliver(HWND__* main_window, const void* message)
     DispatchMessageW(msg);
 }
 
+}  // namespace native
+
+Application::Application(int&, char**) : native_(std::make_unique<native::Application>()) {}
+
+Application::~Application() = default;
+
+std::string Application::Title()
+{
+    const std::wstring path = ExecutablePath();
+    const std::size_t separator = path.find_last_of(L"\\/");
+    return TitleFromFileName(runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
+}
+
 void Application::ShowStartFailure(std::string_view text)
 {
     // Written first: the box may be what cannot be made.
     std::fwrite(text.data(), 1, text.size(), stderr);
     std::fputc('\n', stderr);
     std::fflush(stderr);
-    ShowFailureText(text);
+    native::Application::ShowFailureText(text);
 }
 
 int Application::Run()
 {
     if (!main_form_) return 1;
-    main_form_->Show(StartupShowCommand());
-    main_form_->FocusFirst();
+    native::Form& window = *main_form_->Native();
+    window.Show(StartupShowCommand());
+    window.FocusFirst();
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(main_form_->Handle(), &message);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) native::Application::Deliver(window.Handle(), &message);
     return 0;
+}
+
+std::string CurrentFolder()
+{
+    // The folder may change between asking its length and reading it.
+    std::wstring folder;
+    DWORD needed = GetCurrentDirectoryW(0, nullptr);
+    while (needed > folder.size()) {
+        folder.resize(needed);
+        needed = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
+    }
+    folder.resize(needed);
+    return runtime::Utf8Text(folder);
 }
 
 }  // namespace toolkit

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-namespace toolkit {
+namespace toolkit::native {
 
 // Enter on the focused button: the dialog navigation would send it to the
 // window as its default command; the button asks for it and clicks.
@@ -31,19 +31,26 @@ struct ButtonSubclass {
     }
 };
 
-Button::Button(HWND__* handle) : handle_(handle)
+Button::Button(HWND__* handle) : Control(handle)
 {
-    SetWindowSubclass(handle_, &ButtonSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(Handle(), &ButtonSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
 Button::~Button()
 {
-    RemoveWindowSubclass(handle_, &ButtonSubclass::Procedure, 0);
+    RemoveWindowSubclass(Handle(), &ButtonSubclass::Procedure, 0);
 }
 
 void Button::Clicked()
 {
-    if (OnClick) Application::Dispatch(OnClick);
+    if (surface_.OnClick) Application::Dispatch(surface_.OnClick);
 }
 
-}  // namespace toolkit
+std::optional<std::intptr_t> Button::Notified(unsigned message, std::uintptr_t wparam, std::intptr_t)
+{
+    if (message != WM_COMMAND || HIWORD(wparam) != BN_CLICKED) return std::nullopt;
+    Clicked();
+    return 0;
+}
+
+}  // namespace toolkit::native

@@ -1,33 +1,29 @@
 #pragma once
 
-#include <functional>
+#include "toolkit/Button.h"
+#include "toolkit/win32/Control.h"
 
-struct HWND__;
+namespace toolkit::native {
 
-namespace toolkit {
-
-// The system's push button; its click event runs through the application's
-// dispatch. While focused it is activated by Space (the control's own) and
-// by Enter alike.
-class Button {
+// The button on the system's push button, which clicks on Space (the
+// control's own) and, focused, on Enter too.
+class Button : public Control {
 public:
-    // Takes over a push button the form has created.
     explicit Button(HWND__* handle);
-    ~Button();
-    Button(const Button&) = delete;
-    Button& operator=(const Button&) = delete;
+    ~Button() override;
 
-    std::function<void()> OnClick;
+    toolkit::Button& Surface() { return surface_; }
 
-    // The control reports a click.
-    void Clicked();
-
-    HWND__* Handle() const { return handle_; }
+    // BN_CLICKED: the control reports a click.
+    std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
+                                          std::intptr_t lparam) override;
 
 private:
-    HWND__* handle_;
-
     friend struct ButtonSubclass;
+
+    void Clicked();
+
+    toolkit::Button surface_{*this};
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -13,6 +13,7 @@
 #include <string>
 
 namespace toolkit {
+namespace native {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"TormikForm";
@@ -129,7 +130,7 @@ Form::Window::~Window()
     DestroyWindow(handle);
 }
 
-Form::Form(const FormLayout& layout)
+Form::Form(toolkit::Form& surface, const FormLayout& layout)
 {
     RegisterWindowClass();
     // At the design density the stored layout applies as it is; elsewhere
@@ -155,7 +156,8 @@ Form::Form(const FormLayout& layout)
     SetBoxOwner(window_.handle);
 
     int id = kFirstControlId;
-    for (const ControlLayout& control : layout.controls) AddControl(control, CreateControl(control, id++));
+    for (const ControlLayout& control : layout.controls)
+        AddControl(surface, control, CreateControl(control, id++));
     AttachSpinners(layout);
     ArrangeTabOrder(layout);
     PutLabelsBeforeTheirFields(layout);
@@ -185,22 +187,26 @@ HWND__* Form::CreateControl(const ControlLayout& control, int id)
     return handle;
 }
 
-void Form::AddControl(const ControlLayout& control, HWND__* handle)
+void Form::AddControl(toolkit::Form& surface, const ControlLayout& control, HWND__* handle)
 {
     switch (control.kind) {
     case ControlKind::NumericEdit:
         edits_.push_back({control.name, std::make_unique<NumericEdit>(handle)});
+        surface.Adopt(control.name, edits_.back().control->Surface());
         break;
     case ControlKind::UpDown:
         up_downs_.push_back({control.name, std::make_unique<UpDown>(
             handle, Scaled(control.left), Scaled(control.top), Scaled(control.width),
             Scaled(control.height))});
+        surface.Adopt(control.name, up_downs_.back().control->Surface());
         break;
     case ControlKind::Button:
         buttons_.push_back({control.name, std::make_unique<Button>(handle)});
+        surface.Adopt(control.name, buttons_.back().control->Surface());
         break;
     case ControlKind::Label:
         labels_.push_back({control.name, std::make_unique<Label>(handle)});
+        surface.Adopt(control.name, labels_.back().control->Surface());
         break;
     }
 }
@@ -256,11 +262,6 @@ UpDown* Form::FindUpDown(std::string_view name) const
     return FindNamed<UpDown>(up_downs_, name);
 }
 
-Button* Form::FindButton(std::string_view name) const
-{
-    return FindNamed<Button>(buttons_, name);
-}
-
 Label* Form::FindLabel(std::string_view name) const
 {
     return FindNamed<Label>(labels_, name);
@@ -285,54 +286,24 @@ void Form::Show(int show_command)
     UpdateWindow(Handle());
 }
 
-NumericEdit* Form::EditOf(HWND__* handle) const
+Control* Form::Sender(unsigned message, std::intptr_t lparam) const
 {
-    for (const auto& named : edits_)
-        if (named.control->Handle() == handle) return named.control.get();
-    return nullptr;
-}
-
-std::intptr_t Form::Command(unsigned code, HWND__* control)
-{
-    if (code == EN_CHANGE) {
-        if (NumericEdit* field = EditOf(control)) {
-            field->TextChanged();
-            for (const auto& named : up_downs_) named.control->FieldChanged(field);
-        }
-    } else if (code == BN_CLICKED) {
-        for (const auto& named : buttons_)
-            if (named.control->Handle() == control) named.control->Clicked();
-    }
-    return 0;
-}
-
-std::intptr_t Form::Notify(const void* header)
-{
-    const auto* notice = static_cast<const NMHDR*>(header);
-    if (notice->code != UDN_DELTAPOS) return 0;
-    for (const auto& named : up_downs_) {
-        if (named.control->Handle() != notice->hwndFrom) continue;
-        const int delta = static_cast<const NMUPDOWN*>(header)->iDelta;
-        named.control->Step(delta > 0 ? 1 : delta < 0 ? -1 : 0);
-    }
-    return TRUE;  // the control's own position never moves: ours does
+    const HWND child = message == WM_NOTIFY ? reinterpret_cast<const NMHDR*>(lparam)->hwndFrom
+                                            : reinterpret_cast<HWND>(lparam);
+    return child && GetParent(child) == Handle() ? Control::Of(child) : nullptr;
 }
 
 std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     switch (message) {
     case WM_COMMAND:
-        if (lparam) return Command(HIWORD(wparam), reinterpret_cast<HWND>(lparam));
-        return 0;
     case WM_NOTIFY:
-        return Notify(reinterpret_cast<const void*>(lparam));
     case WM_CTLCOLOREDIT:
-        if (NumericEdit* field = EditOf(reinterpret_cast<HWND>(lparam))) {
-            const Rgb color = field->Color();
-            SetBkColor(reinterpret_cast<HDC>(wparam), RGB(color.red, color.green, color.blue));
-            SetTextColor(reinterpret_cast<HDC>(wparam), GetSysColor(COLOR_WINDOWTEXT));
-            return reinterpret_cast<std::intptr_t>(field->Background());
-        }
+        // Each control answers its own notifications; a menu or accelerator
+        // command has no sender.
+        if (Control* sender = Sender(message, lparam))
+            if (const auto answer = sender->Notified(message, wparam, lparam)) return *answer;
+        if (message == WM_COMMAND) return 0;
         break;
     case WM_ACTIVATE:
         // The focus stays with the control that had it when another window
@@ -358,6 +329,17 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
         return 0;
     }
     return DefWindowProcW(Handle(), message, wparam, lparam);
+}
+
+}  // namespace native
+
+Form::Form(const FormLayout& layout) : native_(std::make_unique<native::Form>(*this, layout)) {}
+
+Form::~Form() = default;
+
+void Form::FocusFirst()
+{
+    native_->FocusFirst();
 }
 
 }  // namespace toolkit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/Form.h"
 #include "toolkit/FormLayout.h"
 #include "toolkit/win32/Button.h"
 #include "toolkit/win32/Label.h"
@@ -14,29 +15,28 @@
 struct HWND__;
 struct HFONT__;
 
-namespace toolkit {
+namespace toolkit::native {
 
-// A main window of its own class on the system's controls, realised from a
-// stored layout: button-face background, the design font, and on a screen
-// of another density than 96 dpi the font scaled by the densities' ratio,
-// then every stored place and size by the measured height of "0" / 13 where
-// that differs. Controls keep their places when the window is resized. No
-// handler is bound yet, so creating it runs none. A failure while it is
-// made leaves nothing behind: fonts and windows go with the exception.
+// The main window as a window of its own class on the system's controls: on
+// a screen of another density than 96 dpi the font is scaled by the
+// densities' ratio, then every stored place and size by the measured height
+// of "0" / 13 where that differs. It hands each notification a control
+// sends to that control. A failure while it is made leaves nothing behind:
+// fonts and windows go with the exception.
 class Form {
 public:
     static constexpr int DesignDpi = 96;
     static constexpr int DesignTextHeight = 13;
 
-    explicit Form(const FormLayout& layout);
-    virtual ~Form();
+    // Hands every control's surface to `surface` as it is made.
+    Form(toolkit::Form& surface, const FormLayout& layout);
+    ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
+    // The control of that name in the layout, or null.
     NumericEdit* FindNumericEdit(std::string_view name) const;
     UpDown* FindUpDown(std::string_view name) const;
-    Button* FindButton(std::string_view name) const;
-    Label* FindLabel(std::string_view name) const;
 
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
@@ -62,13 +62,13 @@ private:
     };
 
     HWND__* CreateControl(const ControlLayout& control, int id);
-    void AddControl(const ControlLayout& control, HWND__* handle);
+    void AddControl(toolkit::Form& surface, const ControlLayout& control, HWND__* handle);
     void AttachSpinners(const FormLayout& layout);
     void ArrangeTabOrder(const FormLayout& layout);
     void PutLabelsBeforeTheirFields(const FormLayout& layout);
-    NumericEdit* EditOf(HWND__* handle) const;
-    std::intptr_t Command(unsigned code, HWND__* control);
-    std::intptr_t Notify(const void* header);
+    Label* FindLabel(std::string_view name) const;
+    // The form's own control that sent a notification, or null.
+    Control* Sender(unsigned message, std::intptr_t lparam) const;
 
     // A GDI font, deleted with its holder.
     struct FontDeleter {
@@ -95,4 +95,4 @@ private:
     std::vector<Named<Label>> labels_;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -6,6 +6,7 @@
 #include <commctrl.h>
 
 namespace toolkit {
+namespace native {
 namespace {
 
 SIZE TextExtent(HWND window, const std::wstring& text)
@@ -34,24 +35,19 @@ std::wstring MiddleShortened(const std::wstring& text, std::size_t kept_units)
 
 }  // namespace
 
-Label::Label(HWND__* handle) : handle_(handle)
+Label::Label(HWND__* handle) : Control(handle)
 {
     // The stored size is nominal: the text decides.
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
-        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
+        GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
     Show(text);
 }
 
-void Label::SetText(std::string_view text)
+void Label::Shorten(std::wstring kept, std::wstring shortened)
 {
-    Show(runtime::WideText(text));
-}
-
-void Label::SetTextShortening(std::string_view kept, std::string_view shortened)
-{
-    kept_ = runtime::WideText(kept);
-    shortened_ = runtime::WideText(shortened);
+    kept_ = std::move(kept);
+    shortened_ = std::move(shortened);
     shortening_ = true;
     FitToForm();
 }
@@ -59,10 +55,10 @@ void Label::SetTextShortening(std::string_view kept, std::string_view shortened)
 int Label::AvailableWidth() const
 {
     RECT client{};
-    GetClientRect(GetParent(handle_), &client);
+    GetClientRect(GetParent(Handle()), &client);
     RECT place{};
-    GetWindowRect(handle_, &place);
-    MapWindowPoints(HWND_DESKTOP, GetParent(handle_), reinterpret_cast<POINT*>(&place), 2);
+    GetWindowRect(Handle(), &place);
+    MapWindowPoints(HWND_DESKTOP, GetParent(Handle()), reinterpret_cast<POINT*>(&place), 2);
     return client.right - 2 * place.left;
 }
 
@@ -94,14 +90,14 @@ void Label::FitToForm()
 
 int Label::TextWidth(const std::wstring& text) const
 {
-    return TextExtent(handle_, text).cx;
+    return TextExtent(Handle(), text).cx;
 }
 
 void Label::Show(const std::wstring& text)
 {
-    SetWindowTextW(handle_, text.c_str());
-    const SIZE extent = TextExtent(handle_, text.empty() ? std::wstring(L" ") : text);
-    SetWindowPos(handle_, nullptr, 0, 0, text.empty() ? 0 : extent.cx, extent.cy,
+    SetWindowTextW(Handle(), text.c_str());
+    const SIZE extent = TextExtent(Handle(), text.empty() ? std::wstring(L" ") : text);
+    SetWindowPos(Handle(), nullptr, 0, 0, text.empty() ? 0 : extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -110,19 +106,26 @@ void Label::SetTooltip(const std::wstring& text)
     TTTOOLINFOW tool{};
     tool.cbSize = sizeof tool;
     tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    tool.hwnd = GetParent(handle_);
-    tool.uId = reinterpret_cast<UINT_PTR>(handle_);
+    tool.hwnd = GetParent(Handle());
+    tool.uId = reinterpret_cast<UINT_PTR>(Handle());
     tool.lpszText = const_cast<wchar_t*>(text.c_str());
     if (!tooltip_) {
         tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   GetParent(handle_), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                   GetParent(Handle()), nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
     } else {
         SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
+}
+
+}  // namespace native
+
+void Label::SetTextShortening(std::string_view kept, std::string_view shortened)
+{
+    native_.Shorten(runtime::WideText(kept), runtime::WideText(shortened));
 }
 
 }  // namespace toolkit

@@ -1,47 +1,39 @@
 #pragma once
 
+#include "toolkit/Label.h"
+#include "toolkit/win32/Control.h"
+
 #include <string>
-#include <string_view>
 
-struct HWND__;
+namespace toolkit::native {
 
-namespace toolkit {
-
-// The system's static text control, sized to its text, taking no focus.
-class Label {
+// The label on the system's static text control, sized to its text; a
+// shortened line follows the form's width and has a tooltip.
+class Label : public Control {
 public:
     // Takes over a static control the form has created.
     explicit Label(HWND__* handle);
-    Label(const Label&) = delete;
-    Label& operator=(const Label&) = delete;
 
-    // Sets the text and sizes the control to it.
-    void SetText(std::string_view text);
+    toolkit::Label& Surface() { return surface_; }
 
-    // Shows `kept` followed by `shortened`, shortening only `shortened` in
-    // its middle (with "…") so that the whole line fits the width the form
-    // gives it: the form's client width less the label's left margin on
-    // both sides, fitted again whenever the form is resized. A shortened
-    // line has the full one as its tooltip.
-    void SetTextShortening(std::string_view kept, std::string_view shortened);
+    // Shows the line shortened to the form's width (see
+    // toolkit::Label::SetTextShortening).
+    void Shorten(std::wstring kept, std::wstring shortened);
 
     // Fits a shortened line to the form's width again (the form's resizing).
     void FitToForm();
-
-    HWND__* Handle() const { return handle_; }
 
 private:
     int TextWidth(const std::wstring& text) const;
     void Show(const std::wstring& text);
     void SetTooltip(const std::wstring& text);
-
     int AvailableWidth() const;
 
-    HWND__* handle_;
+    toolkit::Label surface_{*this};
     std::wstring kept_;
     std::wstring shortened_;
     bool shortening_ = false;
     HWND__* tooltip_ = nullptr;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

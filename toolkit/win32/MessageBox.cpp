@@ -1,7 +1,6 @@
 #include "toolkit/win32/MessageBox.h"
 
 #include "toolkit/win32/MessageDialog.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 
@@ -34,19 +33,6 @@ void ShowMessageBox(std::string_view title, std::string_view text)
 void ShowErrorBox(std::string_view title, std::string_view text)
 {
     ShowBox(win32::MessageDialog::Icon::Error, title, text);
-}
-
-std::string CurrentFolder()
-{
-    // The folder may change between asking its length and reading it.
-    std::wstring folder;
-    DWORD needed = GetCurrentDirectoryW(0, nullptr);
-    while (needed > folder.size()) {
-        folder.resize(needed);
-        needed = GetCurrentDirectoryW(static_cast<DWORD>(folder.size()), folder.data());
-    }
-    folder.resize(needed);
-    return runtime::Utf8Text(folder);
 }
 
 }  // namespace toolkit

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include "toolkit/MessageBox.h"
 
 struct HWND__;
 
@@ -11,18 +10,5 @@ namespace toolkit {
 // window is active: the main window registers itself, and nullptr when it
 // goes.
 void SetBoxOwner(HWND__* owner);
-
-// A modal box owned by the registered window, with the message, no icon and one
-// OK button; returns when the user has closed it. Its text can be selected,
-// and Ctrl+C copies the selection or, with none, the whole message, as
-// given.
-void ShowMessageBox(std::string_view title, std::string_view text);
-
-// The same box with the error icon; on screen the quoted text is isolated
-// (WithQuoteIsolated).
-void ShowErrorBox(std::string_view title, std::string_view text);
-
-// The process's current folder, with the system's separators.
-std::string CurrentFolder();
 
 }  // namespace toolkit

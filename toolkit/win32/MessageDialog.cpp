@@ -28,7 +28,7 @@ INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wparam, LPARA
     auto* box = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
     if (!box) return FALSE;
     std::intptr_t result = FALSE;
-    Application::Dispatch([&] { result = box->HandleMessage(dialog, message, wparam, lparam); });
+    native::Application::Dispatch([&] { result = box->HandleMessage(dialog, message, wparam, lparam); });
     return result;
 }
 
@@ -37,7 +37,7 @@ LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM 
 {
     if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &TextSubclass, 0);
     LRESULT result = 0;
-    Application::Dispatch([&] {
+    native::Application::Dispatch([&] {
         result = reinterpret_cast<MessageDialog*>(data)->HandleTextMessage(control, message, wparam,
                                                                            lparam);
     });

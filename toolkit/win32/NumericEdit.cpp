@@ -2,6 +2,7 @@
 
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/SystemColor.h"
+#include "toolkit/win32/UpDown.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -12,6 +13,7 @@
 #include <optional>
 
 namespace toolkit {
+namespace native {
 namespace {
 
 // The clipboard's Unicode text, the clipboard closed again; none when it
@@ -64,79 +66,106 @@ struct NumericEditSubclass {
 };
 
 NumericEdit::NumericEdit(HWND__* handle)
-    : handle_(handle),
-      last_text_(Text()),
+    : Control(handle),
+      last_text_(surface_.Text()),
       window_color_(win32::SystemColor(COLOR_WINDOW)),
       color_(window_color_),
       background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW)))
 {
-    SendMessageW(handle_, EM_SETLIMITTEXT, 0, 0);  // 0: as long as memory allows
-    SetWindowSubclass(handle_, &NumericEditSubclass::Procedure, 0,
+    SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // 0: as long as memory allows
+    SetWindowSubclass(Handle(), &NumericEditSubclass::Procedure, 0,
                       reinterpret_cast<DWORD_PTR>(this));
 }
 
 NumericEdit::~NumericEdit()
 {
-    RemoveWindowSubclass(handle_, &NumericEditSubclass::Procedure, 0);
+    RemoveWindowSubclass(Handle(), &NumericEditSubclass::Procedure, 0);
     DeleteObject(background_);
-}
-
-std::string NumericEdit::Text() const
-{
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle_)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(handle_, text.data(), static_cast<int>(text.size()))));
-    return runtime::Utf8Text(text);
-}
-
-void NumericEdit::SetText(std::string_view text)
-{
-    if (Text() == text) return;
-    SetWindowTextW(handle_, runtime::WideText(text).c_str());
-    // The control's own notice has normally run already; where it has not,
-    // the change is raised here, once.
-    TextChanged();
-}
-
-void NumericEdit::SetTextSelected(std::string_view text)
-{
-    SetText(text);
-    if (GetFocus() == handle_) SendMessageW(handle_, EM_SETSEL, 0, -1);
 }
 
 void NumericEdit::Paste()
 {
     // The control's own paste keeps the clipboard open while its change
     // notice runs, and with it any box that notice raises.
-    std::optional<std::wstring> text = ClipboardText(handle_);
+    std::optional<std::wstring> text = ClipboardText(Handle());
     if (!text) return;
     // As the control's own paste: a single line takes the first line only.
     text->resize(std::min(text->find_first_of(L"\r\n"), text->size()));
-    SendMessageW(handle_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
-}
-
-void NumericEdit::SetColor(Rgb color)
-{
-    if (color == color_) return;
-    HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
-    if (!brush) return;  // out of GDI objects: the field keeps its colour
-    DeleteObject(background_);
-    background_ = brush;
-    color_ = color;
-    InvalidateRect(handle_, nullptr, TRUE);
+    SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
 }
 
 void NumericEdit::TextChanged()
 {
-    std::string text = Text();
+    std::string text = surface_.Text();
     if (text == last_text_) return;
     last_text_ = std::move(text);
+    if (spinner_) spinner_->FieldChanged();
     Change();
 }
 
 void NumericEdit::Change()
 {
-    if (OnChange) Application::Dispatch(OnChange);
+    if (surface_.OnChange) Application::Dispatch(surface_.OnChange);
+}
+
+std::optional<std::intptr_t> NumericEdit::Notified(unsigned message, std::uintptr_t wparam,
+                                                   std::intptr_t)
+{
+    if (message == WM_COMMAND && HIWORD(wparam) == EN_CHANGE) {
+        TextChanged();
+        return 0;
+    }
+    if (message == WM_CTLCOLOREDIT) {
+        const auto dc = reinterpret_cast<HDC>(wparam);
+        SetBkColor(dc, RGB(color_.red, color_.green, color_.blue));
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<std::intptr_t>(background_);
+    }
+    return std::nullopt;
+}
+
+}  // namespace native
+
+std::string NumericEdit::Text() const
+{
+    const HWND handle = native_.Handle();
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
+    text.resize(static_cast<std::size_t>(
+        GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    return runtime::Utf8Text(text);
+}
+
+void NumericEdit::SetText(std::string_view text)
+{
+    // The control notifies the change itself, before this returns.
+    if (Text() != text) SetWindowTextW(native_.Handle(), runtime::WideText(text).c_str());
+}
+
+void NumericEdit::SetTextSelected(std::string_view text)
+{
+    SetText(text);
+    if (GetFocus() == native_.Handle()) SendMessageW(native_.Handle(), EM_SETSEL, 0, -1);
+}
+
+Rgb NumericEdit::Color() const
+{
+    return native_.color_;
+}
+
+void NumericEdit::SetColor(Rgb color)
+{
+    if (color == native_.color_) return;
+    HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
+    if (!brush) return;  // out of GDI objects: the field keeps its colour
+    DeleteObject(native_.background_);
+    native_.background_ = brush;
+    native_.color_ = color;
+    InvalidateRect(native_.Handle(), nullptr, TRUE);
+}
+
+Rgb NumericEdit::WindowColor() const
+{
+    return native_.window_color_;
 }
 
 }  // namespace toolkit

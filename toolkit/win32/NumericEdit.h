@@ -1,65 +1,59 @@
 #pragma once
 
+#include "toolkit/NumericEdit.h"
 #include "toolkit/Rgb.h"
+#include "toolkit/win32/Control.h"
 
-#include <functional>
 #include <string>
-#include <string_view>
 
-struct HWND__;
 struct HBRUSH__;
 
-namespace toolkit {
+namespace toolkit::native {
 
-// The system's edit control with the digits-only style (typing takes digits
-// only, pasting takes any text: the clipboard's first line, read and let go
-// before the change is notified) and no length limit. The control notifies on
-// every set of its text; this layer keeps the rule: one change event for
-// every change of the text, whoever makes it, and none for setting the text
-// it already holds. It selects its whole text whenever it gains the focus
-// other than by a left click.
-class NumericEdit {
+class UpDown;
+
+// The field on the system's edit control with the digits-only style (typing
+// takes digits only, pasting takes any text: the clipboard's first line,
+// read and let go before the change is notified) and no length limit. The
+// control notifies on every set of its text; this layer keeps the rule of
+// one change event for every change. It paints its own background colour.
+class NumericEdit : public Control {
 public:
-    // Takes over an edit control the form has created.
     explicit NumericEdit(HWND__* handle);
-    ~NumericEdit();
-    NumericEdit(const NumericEdit&) = delete;
-    NumericEdit& operator=(const NumericEdit&) = delete;
+    ~NumericEdit() override;
 
-    // The change event; runs through the application's dispatch.
-    std::function<void()> OnChange;
+    toolkit::NumericEdit& Surface() { return surface_; }
 
-    std::string Text() const;
-    void SetText(std::string_view text);
-    // SetText, then the whole text selected where the field has the focus.
-    void SetTextSelected(std::string_view text);
-
-    Rgb Color() const { return color_; }
-    void SetColor(Rgb color);
-    // The background colour the field was created with.
-    Rgb WindowColor() const { return window_color_; }
-
-    HWND__* Handle() const { return handle_; }
-    // The control reports that its text was set or edited.
-    void TextChanged();
     // Raises the change event, as a write by the field's spinner does.
     void Change();
+
+    // The spinner whose control shows the field's number; null for none.
+    void SetSpinner(UpDown* spinner) { spinner_ = spinner; }
+
+    // EN_CHANGE: the text was set or edited. WM_CTLCOLOREDIT: the colours
+    // its text and background are painted in.
+    std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
+                                          std::intptr_t lparam) override;
+
     // The brush its background is painted with.
     HBRUSH__* Background() const { return background_; }
 
 private:
+    friend class toolkit::NumericEdit;
+    friend struct NumericEditSubclass;
+
+    void TextChanged();
     // Replaces the selection with the clipboard's text, the clipboard closed
     // before the control notifies the change.
     void Paste();
 
-    HWND__* handle_;
+    toolkit::NumericEdit surface_{*this};
     std::string last_text_;
     Rgb window_color_;
     Rgb color_;
     HBRUSH__* background_;
     bool clicking_ = false;
-
-    friend struct NumericEditSubclass;
+    UpDown* spinner_ = nullptr;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <string>
 
-namespace toolkit {
+namespace toolkit::native {
 namespace {
 
 // A window's rectangle in its parent's client coordinates.
@@ -30,55 +30,66 @@ void MoveTo(HWND window, const RECT& place)
 }  // namespace
 
 UpDown::UpDown(HWND__* handle, int left, int top, int width, int height)
-    : handle_(handle), left_(left), top_(top), width_(width), height_(height)
+    : Control(handle), left_(left), top_(top), width_(width), height_(height)
 {
-    MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
+    MoveTo(Handle(), {left_, top_, left_ + width_, top_ + height_});
     // Our position is the truth and every step the control proposes is
     // refused, so its own never leaves 0..100; one past each end keeps it
     // off its range's ends, where some versions of the control stop
     // proposing steps. Its accelerations only scale the proposed delta,
     // which counts as one step either way, so the repeat rate stays its own.
-    SendMessageW(handle_, UDM_SETRANGE32, Min - 1, Max + 1);
-    SendMessageW(handle_, UDM_SETPOS32, 0, position_.value());
+    SendMessageW(Handle(), UDM_SETRANGE32, SpinnerPosition::Min - 1, SpinnerPosition::Max + 1);
+    SendMessageW(Handle(), UDM_SETPOS32, 0, position_.value());
 }
 
 void UpDown::Associate(NumericEdit* field)
 {
+    if (field_) field_->SetSpinner(nullptr);
     field_ = field;
     if (!field_) {
-        SendMessageW(handle_, UDM_SETBUDDY, 0, 0);
+        SendMessageW(Handle(), UDM_SETBUDDY, 0, 0);
         return;
     }
     // Attaching re-aligns both controls; the stored layout already has them
     // side by side.
     const RECT field_place = PlaceInParent(field_->Handle());
-    SendMessageW(handle_, UDM_SETBUDDY, reinterpret_cast<WPARAM>(field_->Handle()), 0);
+    SendMessageW(Handle(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(field_->Handle()), 0);
     MoveTo(field_->Handle(), field_place);
-    MoveTo(handle_, {left_, top_, left_ + width_, top_ + height_});
-    field_->SetText(std::to_string(position_.value()));
+    MoveTo(Handle(), {left_, top_, left_ + width_, top_ + height_});
+    field_->SetSpinner(this);
+    field_->Surface().SetText(std::to_string(position_.value()));
 }
 
 void UpDown::Step(int steps)
 {
-    if (position_.Step(field_ ? field_->Text() : std::string(), steps)) WritePosition();
+    if (position_.Step(field_ ? field_->Surface().Text() : std::string(), steps)) WritePosition();
 }
 
-void UpDown::FieldChanged(const NumericEdit* field)
+void UpDown::FieldChanged()
 {
-    if (!field_ || field != field_) return;
-    if (const auto typed = runtime::TryStrToInt(field_->Text()))
-        SendMessageW(handle_, UDM_SETPOS32, 0, std::clamp(*typed, Min, Max));
+    if (!field_) return;
+    if (const auto typed = runtime::TryStrToInt(field_->Surface().Text()))
+        SendMessageW(Handle(), UDM_SETPOS32, 0,
+                     std::clamp(*typed, SpinnerPosition::Min, SpinnerPosition::Max));
 }
 
 void UpDown::WritePosition()
 {
-    SendMessageW(handle_, UDM_SETPOS32, 0, position_.value());
+    SendMessageW(Handle(), UDM_SETPOS32, 0, position_.value());
     if (!field_) return;
     const std::string text = std::to_string(position_.value());
-    if (field_->Text() != text)
-        field_->SetText(text);
+    if (field_->Surface().Text() != text)
+        field_->Surface().SetText(text);
     else
         field_->Change();
 }
 
-}  // namespace toolkit
+std::optional<std::intptr_t> UpDown::Notified(unsigned message, std::uintptr_t, std::intptr_t lparam)
+{
+    const auto* notice = reinterpret_cast<const NMUPDOWN*>(lparam);
+    if (message != WM_NOTIFY || notice->hdr.code != UDN_DELTAPOS) return std::nullopt;
+    Step(notice->iDelta > 0 ? 1 : notice->iDelta < 0 ? -1 : 0);
+    return TRUE;  // the control's own position never moves: ours does
+}
+
+}  // namespace toolkit::native

@@ -1,29 +1,24 @@
 #pragma once
 
 #include "toolkit/SpinnerPosition.h"
+#include "toolkit/UpDown.h"
+#include "toolkit/win32/Control.h"
 
-struct HWND__;
-
-namespace toolkit {
+namespace toolkit::native {
 
 class NumericEdit;
 
-// The system's up-down control attached to a numeric field: aligned to its
-// right edge, range 0 to 100, step 1 (also while an arrow is held down, at
-// the control's own repeat rate), no
-// wrap-around, no thousands separators, the field's Up and Down keys step
-// it. It never takes the keyboard focus. The control proposes each step;
-// this layer picks up the number typed into the field and writes the field.
-class UpDown {
+// The spinner on the system's up-down control, aligned to its field's right
+// edge, stepping at the control's own repeat rate while an arrow is held,
+// with no thousands separators. The control proposes each step; this layer
+// picks up the number typed into the field and writes the field.
+class UpDown : public Control {
 public:
-    static constexpr int Min = SpinnerPosition::Min;
-    static constexpr int Max = SpinnerPosition::Max;
-
     // Takes over an up-down control the form has created, at its place in
     // the window (the control chooses its own width otherwise).
     UpDown(HWND__* handle, int left, int top, int width, int height);
-    UpDown(const UpDown&) = delete;
-    UpDown& operator=(const UpDown&) = delete;
+
+    toolkit::UpDown& Surface() { return surface_; }
 
     // Attaches the control to the field, both keeping their stored places,
     // and writes the position into the field where its text differs.
@@ -37,18 +32,21 @@ public:
     // where the text stays. Done once when the window first appears.
     void WritePosition();
 
-    // The text of `field` changed: where it is the attached field and holds
-    // a number, the control shows that number as its value (which the
-    // system's accessibility reports), leaving the position to the next step.
-    void FieldChanged(const NumericEdit* field);
+    // The attached field's text changed: where it holds a number, the
+    // control shows that number as its value (which the system's
+    // accessibility reports), leaving the position to the next step.
+    void FieldChanged();
 
-    HWND__* Handle() const { return handle_; }
+    // UDN_DELTAPOS: a step proposed by the control, which is refused and
+    // made ours.
+    std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
+                                          std::intptr_t lparam) override;
 
 private:
-    HWND__* handle_;
+    toolkit::UpDown surface_{*this};
     int left_, top_, width_, height_;
     NumericEdit* field_ = nullptr;
     SpinnerPosition position_;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -6,6 +6,12 @@
 #include "support/TempDirectory.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
+#include "toolkit/win32/Application.h"
+#include "toolkit/win32/Button.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/Label.h"
+#include "toolkit/win32/NumericEdit.h"
+#include "toolkit/win32/UpDown.h"
 
 #include <gtest/gtest.h>
 
@@ -53,19 +59,19 @@ public:
     explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
         : window(std::make_unique<TF_Tormik>(file_system))
     {
-        window->Show(SW_SHOWNORMAL);
+        window->Native()->Show(SW_SHOWNORMAL);
         window->FocusFirst();
         Pump(Handle(), 50);
     }
 
-    HWND Handle() const { return window->Handle(); }
+    HWND Handle() const { return window->Native()->Handle(); }
 
     // Replaces the field's whole text through the clipboard, answering every
     // box that appears.
     std::vector<BoxReading> Paste(toolkit::NumericEdit* field, const std::string& text) const
     {
         return AnswerBoxes([&] {
-            test_support::Paste(field->Handle(), runtime::WideText(text));
+            test_support::Paste(field->Native()->Handle(), runtime::WideText(text));
             Pump(Handle());
         });
     }
@@ -73,9 +79,9 @@ public:
     std::vector<BoxReading> ClickButton() const
     {
         RECT area{};
-        GetClientRect(window->B_generate->Handle(), &area);
+        GetClientRect(window->B_generate->Native()->Handle(), &area);
         return AnswerBoxes([&] {
-            Click(Handle(), window->B_generate->Handle(), {area.right / 2, area.bottom / 2});
+            Click(Handle(), window->B_generate->Native()->Handle(), {area.right / 2, area.bottom / 2});
         });
     }
 
@@ -92,8 +98,8 @@ public:
         RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
         Pump(Handle(), 50);
         RECT area{};
-        GetClientRect(field->Handle(), &area);
-        return ScreenPixel(field->Handle(), {area.right - 2, 1});
+        GetClientRect(field->Native()->Handle(), &area);
+        return ScreenPixel(field->Native()->Handle(), {area.right - 2, 1});
     }
 
     TempDirectory directory;
@@ -138,9 +144,9 @@ TEST(Window, FirstAppearanceShowsRedZerosAndSelectsTheFirstField)
         EXPECT_EQ(field->Text(), "0");
         EXPECT_TRUE(shown.IsRed(field));
     }
-    EXPECT_TRUE(IsWindowEnabled(window.B_generate->Handle()));
-    EXPECT_EQ(GetFocus(), window.E_min->Handle());
-    EXPECT_EQ(SelectedText(window.E_min->Handle()), L"0");
+    EXPECT_TRUE(IsWindowEnabled(window.B_generate->Native()->Handle()));
+    EXPECT_EQ(GetFocus(), window.E_min->Native()->Handle());
+    EXPECT_EQ(SelectedText(window.E_min->Native()->Handle()), L"0");
     Type(shown.Handle(), L"5");
     EXPECT_EQ(window.E_min->Text(), "5");
     EXPECT_TRUE(IsWindowColored(shown, window.E_min));
@@ -159,7 +165,7 @@ std::unique_ptr<TF_Tormik> WindowIn(const fs::path& folder)
 
 std::string Label4Text(const TF_Tormik& window)
 {
-    return runtime::Utf8Text(WindowText(window.Label4->Handle()));
+    return runtime::Utf8Text(WindowText(window.Label4->Native()->Handle()));
 }
 
 const std::string kInformationSentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
@@ -186,7 +192,7 @@ TEST(Window, InformationLineShortensALongFolderInTheMiddle)
     EXPECT_NE(shown.find("…"), std::string::npos);
     EXPECT_EQ(shown.substr(shown.size() - 4), "\\end");
     // The client width less the line's left margin on both sides.
-    const RECT place = PlaceInParent(window->Label4->Handle());
+    const RECT place = PlaceInParent(window->Label4->Native()->Handle());
     EXPECT_LE(place.right - place.left, 638 - 2 * 28);
     EXPECT_GT(place.right - place.left, 560);
 }
@@ -290,7 +296,7 @@ TEST_P(ResetZero, IsSelectedForTheNextDigit)
     EXPECT_EQ(field->Color() == kRed, typing.red);
     // Only the rule's own reset (or the start's selection, where no digit
     // came) leaves a selection behind.
-    EXPECT_EQ(SelectedText(field->Handle()), typing.selected);
+    EXPECT_EQ(SelectedText(field->Native()->Handle()), typing.selected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,17 +315,17 @@ TEST(Window, SpinnersStepTheirFields)
 {
     ShownWindow shown;
     TF_Tormik& window = *shown.window;
-    for (int i = 0; i < 5; ++i) ClickArrow(shown.Handle(), window.UpDown3->Handle(), +1);
+    for (int i = 0; i < 5; ++i) ClickArrow(shown.Handle(), window.UpDown3->Native()->Handle(), +1);
     EXPECT_EQ(window.E_max->Text(), "5");
     EXPECT_TRUE(IsWindowColored(shown, window.E_max));
     ASSERT_TRUE(shown.Paste(window.E_max, "100").empty());
-    ClickArrow(shown.Handle(), window.UpDown3->Handle(), +1);
+    ClickArrow(shown.Handle(), window.UpDown3->Native()->Handle(), +1);
     EXPECT_EQ(window.E_max->Text(), "100");
-    SetFocus(window.E_max->Handle());
+    SetFocus(window.E_max->Native()->Handle());
     PressKey(shown.Handle(), VK_DOWN);
     EXPECT_EQ(window.E_max->Text(), "99");
-    ClickArrow(shown.Handle(), window.UpDown1->Handle(), +1);
-    ClickArrow(shown.Handle(), window.UpDown1->Handle(), -1);
+    ClickArrow(shown.Handle(), window.UpDown1->Native()->Handle(), +1);
+    ClickArrow(shown.Handle(), window.UpDown1->Native()->Handle(), -1);
     EXPECT_EQ(window.E_min->Text(), "0");
     EXPECT_TRUE(shown.IsRed(window.E_min));
 }
@@ -354,7 +360,7 @@ TEST_P(SaveByKey, OnTheFocusedButton)
     ShownWindow shown;
     TF_Tormik& window = *shown.window;
     ASSERT_TRUE(shown.Paste(window.E_min, "30").empty());
-    SetFocus(window.B_generate->Handle());
+    SetFocus(window.B_generate->Native()->Handle());
     const auto boxes =
         AnswerBoxes([&] { PressKey(shown.Handle(), GetParam().first, GetParam().second); });
     ASSERT_EQ(boxes.size(), 1u);
@@ -386,7 +392,7 @@ TEST_P(SaveFailure, ShowsOnlyTheErrorAndTheWindowGoesOn)
     ShownWindow shown(file_system);
     ExpectErrorBox(shown.ClickButton(), fault.shown);
     EXPECT_EQ(fs::file_size("generated_eeprom.bin"), fault.bytes_left);
-    EXPECT_EQ(GetFocus(), shown.window->B_generate->Handle());  // given back after the box
+    EXPECT_EQ(GetFocus(), shown.window->B_generate->Native()->Handle());  // given back after the box
     // The fault was one call: the next save goes through.
     const auto boxes = shown.ClickButton();
     ASSERT_EQ(boxes.size(), 1u);

@@ -25,7 +25,7 @@ inline void Pump(HWND main_window, int milliseconds = 0)
     do {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            toolkit::Application::Deliver(main_window, &message);
+            toolkit::native::Application::Deliver(main_window, &message);
         if (milliseconds) Sleep(5);
     } while (std::chrono::steady_clock::now() < end);
 }

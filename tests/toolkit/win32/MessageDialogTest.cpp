@@ -3,6 +3,7 @@
 // break their lines at the density the run's screen has.
 #include "app/U_TormikLayout.h"
 #include "support/win32/NativeUi.h"
+#include "toolkit/Application.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/MessageBox.h"
@@ -22,12 +23,12 @@ class BoxOverForm : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        form.Show(SW_SHOWNORMAL);
+        form.Native()->Show(SW_SHOWNORMAL);
         form.FocusFirst();
         Pump(Window(), 50);
     }
 
-    HWND Window() const { return form.Handle(); }
+    HWND Window() const { return form.Native()->Handle(); }
     toolkit::NumericEdit& Field(const char* name) const { return *form.FindNumericEdit(name); }
 
     toolkit::Form form{TormikLayout};
@@ -129,9 +130,9 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
     bool other_copied = false;
     std::wstring after_other;
     const auto paste = [&] {
-        if (!by_keys) return Paste(field.Handle(), L"abc");
+        if (!by_keys) return Paste(field.Native()->Handle(), L"abc");
         SetClipboardText(L"abc");
-        SetFocus(field.Handle());  // which selects the field's "0"
+        SetFocus(field.Native()->Handle());  // which selects the field's "0"
         // The loop's TranslateMessage types the Ctrl+V character itself.
         PressWithControl(Window(), 'V', 0);
     };
@@ -165,7 +166,7 @@ TEST_P(Pasting, APasteReplacesTheSelectionOnceAndCanBeUndone)
 {
     const PasteCase& paste = GetParam();
     toolkit::NumericEdit& field = Field("E_max");
-    HWND edit = field.Handle();
+    HWND edit = field.Native()->Handle();
     SetWindowTextW(edit, paste.before);
     int changes = 0;
     field.OnChange = [&] { ++changes; };

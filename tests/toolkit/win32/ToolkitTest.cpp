@@ -2,6 +2,7 @@
 // system's real controls (run under Wine here).
 #include "app/U_TormikLayout.h"
 #include "support/win32/NativeUi.h"
+#include "toolkit/Application.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/TextRules.h"
@@ -70,21 +71,21 @@ protected:
             toolkit::NumericEdit* field = form.FindNumericEdit(name);
             field->OnChange = [this, name] { ++changes[name]; texts[name].push_back(form.FindNumericEdit(name)->Text()); };
         }
-        form.Show(SW_SHOWNORMAL);
+        form.Native()->Show(SW_SHOWNORMAL);
         form.FocusFirst();
         Pump(Window(), 50);
         changes.clear();
         texts.clear();
     }
 
-    HWND Window() const { return form.Handle(); }
+    HWND Window() const { return form.Native()->Handle(); }
     toolkit::NumericEdit& Field(const char* name) const { return *form.FindNumericEdit(name); }
     HWND Handle(const char* name) const
     {
-        if (auto* field = form.FindNumericEdit(name)) return field->Handle();
-        if (auto* button = form.FindButton(name)) return button->Handle();
-        if (auto* spinner = form.FindUpDown(name)) return spinner->Handle();
-        return form.FindLabel(name)->Handle();
+        if (auto* field = form.FindNumericEdit(name)) return field->Native()->Handle();
+        if (auto* button = form.FindButton(name)) return button->Native()->Handle();
+        if (auto* spinner = form.FindUpDown(name)) return spinner->Native()->Handle();
+        return form.FindLabel(name)->Native()->Handle();
     }
     std::wstring Selected(const char* name) const { return SelectedText(Handle(name)); }
     void PressArrow(const char* spinner, int direction, int held_milliseconds = 0)
@@ -219,10 +220,10 @@ TEST(DesignDensity, TheStoredLayoutAppliesWhateverZeroMeasures)
     large.font_pixel_height = 20;
     toolkit::Form form{large};
     RECT client{};
-    GetClientRect(form.Handle(), &client);
+    GetClientRect(form.Native()->Handle(), &client);
     EXPECT_EQ(client.right, 638);
     EXPECT_EQ(client.bottom, 322);
-    const RECT button = PlaceInParent(form.FindButton("B_generate")->Handle());
+    const RECT button = PlaceInParent(form.FindButton("B_generate")->Native()->Handle());
     EXPECT_EQ(button.left, 68);
     EXPECT_EQ(button.top, 136);
     EXPECT_EQ(button.right, 563);
@@ -451,9 +452,9 @@ TEST(SpinnerOnScreen, AppearingWritesThePositionAsAChangeEvenWhereTheTextStays)
     int changes = 0;
     auto* field = form.FindNumericEdit("E_min");
     field->OnChange = [&] { ++changes; };
-    form.FindUpDown("UpDown1")->Associate(field);
+    form.FindUpDown("UpDown1")->Native()->Associate(field->Native());
     EXPECT_EQ(changes, 0);  // attaching writes only a differing text
-    form.Show(SW_SHOWNORMAL);
+    form.Native()->Show(SW_SHOWNORMAL);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(field->Text(), "0");
 }
@@ -508,7 +509,7 @@ TEST_F(ShownForm, TheMessageBoxHasNoIconAndOneButton)
 TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
 {
     const auto boxes = AnswerBoxes([] {
-        toolkit::Application::Dispatch([] { throw std::runtime_error("'5 ' is not a valid integer value"); });
+        toolkit::native::Application::Dispatch([] { throw std::runtime_error("'5 ' is not a valid integer value"); });
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "win32_toolkit_tests");  // the executable's name, by the title rule
@@ -522,7 +523,7 @@ TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
 
 TEST_F(ShownForm, WhatIsNoStdExceptionStillShowsAGenericFailure)
 {
-    const auto boxes = AnswerBoxes([] { toolkit::Application::Dispatch([] { throw 42; }); });
+    const auto boxes = AnswerBoxes([] { toolkit::native::Application::Dispatch([] { throw 42; }); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The action failed for an unknown reason.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
