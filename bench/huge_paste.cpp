@@ -8,7 +8,7 @@
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/qt/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -55,7 +55,7 @@ int main(int argc, char** argv)
     toolkit::Application application(argc, argv);
     TF_Tormik window;
     window.Native()->show();
-    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    if (!QTest::qWaitForWindowExposed(window.Native())) return 1;
     const struct {
         const char* label;
         QString text;

@@ -3,14 +3,13 @@
 #include "app/U_Tormik.h"
 #include "first_paint.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Form.h"
 
 int main(int argc, char** argv)
 {
     toolkit::Application application(argc, argv);
-    toolkit::Application::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     application.CreateForm(F_Tormik);
-    FirstPaint first_paint(F_Tormik);
-    F_Tormik->show();
-    toolkit::Application::exec();
-    return 0;
+    FirstPaint first_paint(F_Tormik->Native());
+    return application.Run();
 }

@@ -3,13 +3,9 @@
 // around the window), the window alone on a platform without one.
 #include "app/U_Tormik.h"
 #include "toolkit/Application.h"
-#include "toolkit/qt/Application.h"
-#include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
-#include "toolkit/qt/Label.h"
-#include "toolkit/qt/NumericEdit.h"
-#include "toolkit/qt/UpDown.h"
 
+#include <QCoreApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -35,13 +31,13 @@ int main(int argc, char** argv)
         return 2;
     }
     application.CreateForm(F_Tormik);
-    F_Tormik->show();
+    F_Tormik->Native()->show();
     int status = 1;
     // Time for the window manager to frame and the window to paint.
     QTimer::singleShot(1500, [&] {
         status = Render(*F_Tormik).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
-        toolkit::Application::quit();
+        QCoreApplication::quit();
     });
-    toolkit::Application::exec();
+    QCoreApplication::exec();
     return status;
 }

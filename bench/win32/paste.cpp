@@ -10,6 +10,8 @@
 #include "app/U_Tormik.h"
 #include "app/U_TormikLayout.h"
 #include "toolkit/Application.h"
+#include "toolkit/win32/Form.h"
+#include "toolkit/win32/NumericEdit.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -106,9 +108,9 @@ DWORD WINAPI Measure(void*)
         return 0;
     }
     TF_Tormik window;
-    window.Show(SW_SHOWNORMAL);
+    window.Native()->Show(SW_SHOWNORMAL);
     if (run.mode == "layer") window.E_med->OnChange = nullptr;
-    Paste(window.E_med->Handle());
+    Paste(window.E_med->Native()->Handle());
     return 0;
 }
 
