@@ -605,6 +605,31 @@ private slots:
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x4C, 0x00, 0x00));
     }
 
+    // A held Enter: the first press saves and shows the box, which is closed;
+    // the repeats that reach the button while the key is still down save
+    // nothing more.
+    void enterHeldDownOnTheButtonSavesOnce()
+    {
+        auto file_system = test_support::FaultyFileSystem::NoFault();
+        ShownWindow shown(file_system);
+        TF_Tormik& window = *shown.window;
+        window.B_generate->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.B_generate);
+        const auto press = [&](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+            QApplication::sendEvent(window.B_generate, &event);
+        };
+        const auto boxes = AnswerBoxes([&] {
+            press(QEvent::KeyPress, false);
+            for (int i = 0; i < 5; ++i) press(QEvent::KeyPress, true);
+            press(QEvent::KeyRelease, false);
+        });
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(file_system.closes(), 1);
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+    }
+
     void saveFailuresAreReportedAndTheWindowGoesOn()
     {
         ShownWindow shown;
