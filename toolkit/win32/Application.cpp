@@ -72,11 +72,16 @@ void Application::ShowStartFailure(std::string_view text)
     ShowFailureText(text);
 }
 
+void Application::ShowAsStarted(Form& form)
+{
+    form.Show(StartupShowCommand());
+    form.FocusFirst();
+}
+
 int Application::Run()
 {
     if (!main_form_) return 1;
-    main_form_->Show(StartupShowCommand());
-    main_form_->FocusFirst();
+    ShowAsStarted(*main_form_);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) Deliver(main_form_->Handle(), &message);
     return 0;

@@ -47,9 +47,13 @@ public:
             &ShowStartFailure);
     }
 
-    // Shows the main form as the process was started (maximised, minimised
-    // or normal), runs the loop until the window is closed, returns 0; 1
-    // where the main form could not be made.
+    // Shows `form` as the process was started (maximised, minimised or
+    // normal) and focuses its first control: the start of Run, for a form
+    // made elsewhere as well.
+    static void ShowAsStarted(Form& form);
+
+    // Shows the main form (ShowAsStarted), runs the loop until the window is
+    // closed, returns 0; 1 where the main form could not be made.
     int Run();
 
     // Handles one message as the loop does: the dialog navigation first.

@@ -53,8 +53,7 @@ public:
     explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
         : window(std::make_unique<TF_Tormik>(file_system))
     {
-        window->Show(SW_SHOWNORMAL);
-        window->FocusFirst();
+        toolkit::Application::ShowAsStarted(*window);
         Pump(Handle(), 50);
     }
 
@@ -514,25 +513,97 @@ PROCESS_INFORMATION StartProgram(std::optional<WORD> show_command = std::nullopt
     return process;
 }
 
+// The built program started in a fresh current folder, its main window
+// waited for; Close ends it as the user does and answers its exit code.
+struct StartedProgram {
+    TempDirectory directory;
+    PROCESS_INFORMATION process;
+    HWND window;
+
+    explicit StartedProgram(std::optional<WORD> show_command = std::nullopt)
+        : process(StartProgram(show_command)),
+          window(process.hProcess ? WaitForWindow(process.dwProcessId, L"TormikForm") : nullptr)
+    {
+    }
+
+    DWORD Close() const
+    {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        DWORD exit_code = STILL_ACTIVE;
+        if (WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0)
+            GetExitCodeProcess(process.hProcess, &exit_code);
+        else
+            ADD_FAILURE() << "the program did not end";
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return exit_code;
+    }
+};
+
+// The program's fields, from left to right: E_min, E_med, E_max.
+std::vector<HWND> FieldsOf(HWND window)
+{
+    std::vector<HWND> fields;
+    for (HWND child : Children(window))
+        if (ClassName(child) == L"Edit") fields.push_back(child);
+    std::sort(fields.begin(), fields.end(),
+              [](HWND a, HWND b) { return PlaceInParent(a).left < PlaceInParent(b).left; });
+    return fields;
+}
+
+// Another process's focus: that of its window's thread, waited for.
+HWND FocusOf(DWORD thread)
+{
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (GetGUIThreadInfo(thread, &gui) && gui.hwndFocus) break;
+        Sleep(50);
+    }
+    return gui.hwndFocus;
+}
+
+// Another process's edit's selection, as the first and last-but-one
+// positions: EM_GETSEL answers them packed where no pointers are given.
+std::pair<int, int> SelectionOf(HWND edit)
+{
+    DWORD_PTR packed = 0;
+    SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &packed);
+    return {LOWORD(packed), HIWORD(packed)};
+}
+
+// A field's colour on screen inside its frame, right of the digit, waited
+// for until it is drawn.
+COLORREF DrawnColourOf(HWND field, COLORREF expected)
+{
+    RECT area{};
+    GetClientRect(field, &area);
+    COLORREF colour = CLR_INVALID;
+    for (int attempt = 0; attempt < 100 && colour != expected; ++attempt) {
+        Sleep(50);
+        colour = ScreenPixel(field, {area.right - 2, 1});
+    }
+    return colour;
+}
+
 }  // namespace
 
 TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
 {
     if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
-    TempDirectory directory;
-    const PROCESS_INFORMATION process = StartProgram();
-    ASSERT_TRUE(process.hProcess);
-    const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
+    const StartedProgram program;
+    const HWND window = program.window;
     ASSERT_TRUE(window);
     EXPECT_EQ(TextOf(window), "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
-    EXPECT_TRUE(fs::is_empty(directory.path()));  // nothing written at start
+    const fs::path& directory = program.directory.path();
+    EXPECT_TRUE(fs::is_empty(directory));  // nothing written at start
 
     HWND button = nullptr;
     for (HWND child : Children(window))
         if (TextOf(child) == "Сохранить BIN файл") button = child;
     ASSERT_TRUE(button);
     PostMessageW(button, BM_CLICK, 0, 0);
-    const HWND box = WaitForWindow(process.dwProcessId, L"#32770");
+    const HWND box = WaitForWindow(program.process.dwProcessId, L"#32770");
     ASSERT_TRUE(box);
     EXPECT_EQ(TextOf(box), "Project_tormik");
     EXPECT_EQ(GetWindow(box, GW_OWNER), window);
@@ -540,16 +611,28 @@ TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
     for (HWND child : Children(box)) texts.push_back(TextOf(child));
     EXPECT_NE(std::find(texts.begin(), texts.end(), kCompletion), texts.end());
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(ReadBytes(directory.path() / "generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+    EXPECT_EQ(ReadBytes(directory / "generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
-    DWORD exit_code = 1;
-    GetExitCodeProcess(process.hProcess, &exit_code);
-    EXPECT_EQ(exit_code, 0u);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(fs::file_size(directory.path() / "generated_eeprom.bin"), 9u);  // nothing at exit
+    EXPECT_EQ(program.Close(), 0u);
+    EXPECT_EQ(fs::file_size(directory / "generated_eeprom.bin"), 9u);  // nothing at exit
+}
+
+TEST(Program, AppearsWithTheFirstFieldFocusedAndSelectedAndTheZerosRed)
+{
+    if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
+    const StartedProgram program;
+    ASSERT_TRUE(program.window);
+    const std::vector<HWND> fields = FieldsOf(program.window);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(FocusOf(program.process.dwThreadId), fields[0]);
+    EXPECT_EQ(SelectionOf(fields[0]), (std::pair{0, 1}));
+    for (HWND field : fields) {
+        EXPECT_EQ(TextOf(field), "0");
+        if (HasDisplay()) {
+            EXPECT_EQ(DrawnColourOf(field, RGB(255, 0, 0)), RGB(255, 0, 0));
+        }
+    }
+    EXPECT_EQ(program.Close(), 0u);
 }
 
 // Launched maximised or minimised (a shortcut's "Run" setting), the window
@@ -568,20 +651,14 @@ class ProgramLaunch : public testing::TestWithParam<LaunchState> {};
 TEST_P(ProgramLaunch, OpensAsLaunched)
 {
     if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
-    TempDirectory directory;
-    const PROCESS_INFORMATION process = StartProgram(GetParam().show_command);
-    ASSERT_TRUE(process.hProcess);
-    const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
+    const StartedProgram program(GetParam().show_command);
+    const HWND window = program.window;
     ASSERT_TRUE(window);
     for (int attempt = 0; attempt < 200 && !IsWindowVisible(window); ++attempt) Sleep(50);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(IsZoomed(window) != FALSE, GetParam().zoomed);
     EXPECT_EQ(IsIconic(window) != FALSE, GetParam().iconic);
-
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    program.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowCommands, ProgramLaunch,
