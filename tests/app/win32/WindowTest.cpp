@@ -3,6 +3,7 @@
 // file-system seam where faults are needed), and the real executable once.
 #include "app/U_Tormik.h"
 #include "support/FaultyFileSystem.h"
+#include "support/FieldRuleCases.h"
 #include "support/TempDirectory.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
@@ -192,20 +193,11 @@ TEST(Window, InformationLineShortensALongFolderInTheMiddle)
 
 // --- the field rule ---------------------------------------------------------
 
-struct RuleCase {
-    const char* name;
-    std::string before;
-    std::string pasted;
-    std::string after;
-    bool red;
-    std::string error;  // the error box's text, if one appears
-};
-
-class FieldRule : public ::testing::TestWithParam<RuleCase> {};
+class FieldRule : public ::testing::TestWithParam<PastedRuleCase> {};
 
 TEST_P(FieldRule, PastedTextIsCheckedAndMarked)
 {
-    const RuleCase& rule = GetParam();
+    const PastedRuleCase& rule = GetParam();
     ShownWindow shown;
     auto* field = shown.window->E_med;
     ASSERT_TRUE(shown.Paste(field, rule.before).empty());
@@ -215,36 +207,16 @@ TEST_P(FieldRule, PastedTextIsCheckedAndMarked)
         EXPECT_TRUE(shown.IsRed(field));
     else
         EXPECT_TRUE(IsWindowColored(shown, field));
-    if (rule.error.empty())
-        EXPECT_TRUE(boxes.empty());
+    if (*rule.refused)
+        ExpectErrorBox(boxes, NotAnInteger(rule.refused));
     else
-        ExpectErrorBox(boxes, rule.error);
+        EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(shown.window->E_min->Text(), "0");  // the others untouched
     EXPECT_EQ(shown.window->E_max->Text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldRule,
-    ::testing::Values(
-        RuleCase{"emptied", "5", "", "0", true, ""},
-        RuleCase{"100_stays", "0", "100", "100", false, ""},
-        RuleCase{"101_reset", "5", "101", "0", true, ""},
-        RuleCase{"hex_above_100_reset", "5", "$65", "0", true, ""},
-        RuleCase{"5_stays", "0", "5", "5", false, ""},
-        RuleCase{"back_to_0", "5", "0", "0", true, ""},
-        RuleCase{"00_not_red", "0", "00", "00", false, ""},
-        RuleCase{"007_not_red", "0", "007", "007", false, ""},
-        RuleCase{"negative_reset", "5", "-5", "0", true, ""},
-        RuleCase{"most_negative_reset", "5", "-2147483648", "0", true, ""},
-        RuleCase{"plus_sign", "0", "+5", "+5", false, ""},
-        RuleCase{"dollar_hex", "0", "$64", "$64", false, ""},
-        RuleCase{"x_hex", "0", "x64", "x64", false, ""},
-        RuleCase{"leading_blank", "0", " 5", " 5", false, ""},
-        RuleCase{"trailing_blank_was_red", "0", "5 ", "5 ", true, NotAnInteger("5 ")},
-        RuleCase{"trailing_blank_was_plain", "7", "5 ", "5 ", false, NotAnInteger("5 ")},
-        RuleCase{"overflow", "7", "2147483648", "2147483648", false, NotAnInteger("2147483648")},
-        RuleCase{"cyrillic", "0", "пять", "пять", true, NotAnInteger("пять")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FieldRule, ::testing::ValuesIn(kPastedRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, AResetRunsTheRuleOnceMoreNestedAndEndsInZero)
 {
@@ -262,47 +234,26 @@ TEST(Window, AResetRunsTheRuleOnceMoreNestedAndEndsInZero)
     EXPECT_TRUE(shown.IsRed(field));
 }
 
-// Keys typed into the focused first field, whose "0" starts selected:
-// digits, and B for Backspace.
-struct Typing {
-    const char* name;
-    const wchar_t* keys;
-    const char* text;
-    bool red;
-    const wchar_t* selected;
-};
-
-class ResetZero : public ::testing::TestWithParam<Typing> {};
+class ResetZero : public ::testing::TestWithParam<TypedRuleCase> {};
 
 TEST_P(ResetZero, IsSelectedForTheNextDigit)
 {
-    const Typing& typing = GetParam();
+    const TypedRuleCase& typing = GetParam();
     ShownWindow shown;
     auto* field = shown.window->E_min;
-    for (const wchar_t* key = typing.keys; *key; ++key) {
-        if (*key == L'B')
+    for (const char* key = typing.keys; *key; ++key) {
+        if (*key == 'B')
             PressKey(shown.Handle(), VK_BACK, L'\b');
         else
-            Type(shown.Handle(), std::wstring(1, *key));
+            Type(shown.Handle(), std::wstring(1, static_cast<wchar_t>(*key)));
     }
     EXPECT_EQ(field->Text(), typing.text);
     EXPECT_EQ(field->Color() == kRed, typing.red);
-    // Only the rule's own reset (or the start's selection, where no digit
-    // came) leaves a selection behind.
-    EXPECT_EQ(SelectedText(field->Handle()), typing.selected);
+    EXPECT_EQ(runtime::Utf8Text(SelectedText(field->Handle())), typing.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ResetZero,
-    ::testing::Values(Typing{"last_digit_deleted_then_7", L"5B7", "7", false, L""},
-                      Typing{"last_digit_deleted", L"5B", "0", true, L"0"},
-                      Typing{"101_then_7", L"1017", "7", false, L""},
-                      Typing{"150_then_99", L"15099", "99", false, L""},
-                      Typing{"typed_digits_stay_unselected", L"57", "57", false, L""},
-                      Typing{"a_typed_0_is_the_users", L"00", "00", false, L""},
-                      Typing{"typed_100_stays", L"100", "100", false, L""},
-                      Typing{"letters_swallowed", L"a-", "0", true, L"0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ResetZero, ::testing::ValuesIn(kTypedRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, SpinnersStepTheirFields)
 {
