@@ -1,6 +1,7 @@
 // The program's window on the native controls, driven as a user drives it:
-// the field rule, the start-up state, the save with its boxes (through the
-// file-system seam where faults are needed), and the real executable once.
+// the field rule, the start-up state, a few actions through the system's
+// input queue, the save with its boxes (through the file-system seam where
+// faults are needed), and the real executable.
 #include "app/U_Tormik.h"
 #include "support/FaultyFileSystem.h"
 #include "support/FieldRuleCases.h"
@@ -272,6 +273,54 @@ TEST(Window, SpinnersStepTheirFields)
     ClickArrow(shown.Handle(), window.UpDown1->Handle(), -1);
     EXPECT_EQ(window.E_min->Text(), "0");
     EXPECT_TRUE(shown.IsRed(window.E_min));
+}
+
+// --- the system's input queue ----------------------------------------------
+
+// The same actions sent through the system's input queue (SendInput) rather
+// than posted to the control: the routing to the focus or to the window
+// under the pointer, the keyboard state and the translation to characters
+// are the system's own.
+
+TEST(SystemInput, ADigitTypedReplacesTheSelectedZero)
+{
+    ShownWindow shown;
+    SendKeys({'5'});
+    Pump(shown.Handle(), 100);
+    EXPECT_EQ(shown.window->E_min->Text(), "5");
+    EXPECT_TRUE(IsWindowColored(shown, shown.window->E_min));
+}
+
+TEST(SystemInput, AClickOnAnArrowStepsItsField)
+{
+    ShownWindow shown;
+    const HWND spinner = shown.window->UpDown3->Handle();
+    RECT area{};
+    GetClientRect(spinner, &area);
+    SendClick(spinner, {area.right / 2, area.bottom / 4});
+    Pump(shown.Handle(), 100);
+    EXPECT_EQ(shown.window->E_max->Text(), "1");
+    SendClick(spinner, {area.right / 2, area.bottom * 3 / 4});
+    Pump(shown.Handle(), 100);
+    EXPECT_EQ(shown.window->E_max->Text(), "0");
+    EXPECT_TRUE(shown.IsRed(shown.window->E_max));
+}
+
+TEST(SystemInput, CtrlCInTheConversionBoxCopiesItsMessage)
+{
+    ShownWindow shown;
+    SetClipboardText(L"before");
+    const auto boxes = AnswerBoxes(
+        [&] {
+            test_support::Paste(shown.window->E_med->Handle(), L"abc");
+            Pump(shown.Handle());
+        },
+        [](HWND box) {
+            SendKeys({VK_CONTROL, 'C'});
+            Pump(box, 100);
+        });
+    ExpectErrorBox(boxes, NotAnInteger("abc"));
+    EXPECT_EQ(ClipboardText(), L"'abc' is not a valid integer value.");
 }
 
 // --- the save ---------------------------------------------------------------
