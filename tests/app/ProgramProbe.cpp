@@ -42,6 +42,9 @@ void PrintStartState(QWidget* window)
 // The main window's first show: its children are shown already, and its
 // activation, where Qt would choose a focus of its own, comes later.
 class StartWatch : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
@@ -86,7 +89,8 @@ void ProbeWhenShown()
 
 void StartProbe()
 {
-    QCoreApplication::instance()->installEventFilter(new StartWatch);
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new StartWatch(application));
     QTimer::singleShot(0, ProbeWhenShown);
 }
 

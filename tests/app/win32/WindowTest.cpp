@@ -563,8 +563,8 @@ HWND FocusOf(DWORD thread)
     return gui.hwndFocus;
 }
 
-// Another process's edit's selection, as the first and last-but-one
-// positions: EM_GETSEL answers them packed where no pointers are given.
+// Another process's edit's selection, its start and end: EM_GETSEL answers
+// them packed where no pointers are given.
 std::pair<int, int> SelectionOf(HWND edit)
 {
     DWORD_PTR packed = 0;
