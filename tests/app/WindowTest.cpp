@@ -1,5 +1,6 @@
 #include "app/U_Tormik.h"
 #include "support/FaultyFileSystem.h"
+#include "support/FieldRuleCases.h"
 #include "support/ModalBoxes.h"
 #include "support/TempDirectory.h"
 #include "support/Typing.h"
@@ -379,28 +380,11 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<bool>("red");
         QTest::addColumn<QString>("error");
-        QTest::newRow("emptied") << "5" << "" << "0" << true << "";
-        QTest::newRow("100 stays") << "0" << "100" << "100" << false << "";
-        QTest::newRow("101 reset") << "5" << "101" << "0" << true << "";
-        QTest::newRow("hex above 100 reset") << "5" << "$65" << "0" << true << "";
-        QTest::newRow("5 stays") << "0" << "5" << "5" << false << "";
-        QTest::newRow("back to 0") << "5" << "0" << "0" << true << "";
-        QTest::newRow("00 not red") << "0" << "00" << "00" << false << "";
-        QTest::newRow("007 not red") << "0" << "007" << "007" << false << "";
-        QTest::newRow("negative reset") << "5" << "-5" << "0" << true << "";
-        QTest::newRow("most negative reset") << "5" << "-2147483648" << "0" << true << "";
-        QTest::newRow("plus sign") << "0" << "+5" << "+5" << false << "";
-        QTest::newRow("dollar hex") << "0" << "$64" << "$64" << false << "";
-        QTest::newRow("x hex") << "0" << "x64" << "x64" << false << "";
-        QTest::newRow("leading blank") << "0" << " 5" << " 5" << false << "";
-        QTest::newRow("trailing blank, was red") << "0" << "5 " << "5 " << true
-                                                  << NotAnInteger("5 ");
-        QTest::newRow("trailing blank, was plain") << "7" << "5 " << "5 " << false
-                                                    << NotAnInteger("5 ");
-        QTest::newRow("overflow") << "7" << "2147483648" << "2147483648" << false
-                                  << NotAnInteger("2147483648");
-        QTest::newRow("cyrillic") << "0" << "пять" << "пять" << true
-                                  << NotAnInteger("пять");
+        for (const auto& rule : test_support::kPastedRuleCases)
+            QTest::newRow(rule.name)
+                << QString::fromUtf8(rule.before) << QString::fromUtf8(rule.pasted)
+                << QString::fromUtf8(rule.after) << rule.red
+                << (*rule.refused ? NotAnInteger(QString::fromUtf8(rule.refused)) : QString());
     }
     void rule()
     {
@@ -514,26 +498,22 @@ private slots:
         QVERIFY(runtime::StrToInt(field->text().toStdString()) <= 100);
     }
 
-    // Keys typed into the focused first field, whose "0" starts selected:
-    // digits, and B for Backspace.
     void resetZeroIsSelectedForTheNextDigit_data()
     {
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("red");
-        QTest::newRow("last digit deleted, then 7") << "5B7" << "7" << false;
-        QTest::newRow("last digit deleted") << "5B" << "0" << true;
-        QTest::newRow("101, then 7") << "1017" << "7" << false;
-        QTest::newRow("150, then 99") << "15099" << "99" << false;
-        QTest::newRow("typed digits stay unselected") << "57" << "57" << false;
-        QTest::newRow("a typed 0 is the user's") << "00" << "00" << false;
-        QTest::newRow("typed 100 stays") << "100" << "100" << false;
+        QTest::addColumn<QString>("selected");
+        for (const auto& typing : test_support::kTypedRuleCases)
+            QTest::newRow(typing.name) << QString(typing.keys) << QString(typing.text)
+                                       << typing.red << QString(typing.selected);
     }
     void resetZeroIsSelectedForTheNextDigit()
     {
         QFETCH(QString, keys);
         QFETCH(QString, text);
         QFETCH(bool, red);
+        QFETCH(QString, selected);
         ShownWindow shown;
         auto* field = shown.window->E_min->Native();
         QTRY_COMPARE(QApplication::focusWidget(), field);
@@ -545,8 +525,7 @@ private slots:
         }
         QCOMPARE(field->text(), text);
         QCOMPARE(IsRed(field), red);
-        // Only the rule's own reset leaves a selection behind.
-        QCOMPARE(field->selectedText(), keys.endsWith(u'B') ? QString("0") : QString());
+        QCOMPARE(field->selectedText(), selected);
     }
 
     void spinnersStepTheirFields()
@@ -609,6 +588,31 @@ private slots:
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, kCompletion);
         QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x4C, 0x00, 0x00));
+    }
+
+    // A held Enter: the first press saves and shows the box, which is closed;
+    // the repeats that reach the button while the key is still down save
+    // nothing more.
+    void enterHeldDownOnTheButtonSavesOnce()
+    {
+        auto file_system = test_support::FaultyFileSystem::NoFault();
+        ShownWindow shown(file_system);
+        TF_Tormik& window = *shown.window;
+        window.B_generate->Native()->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), window.B_generate->Native());
+        const auto press = [&](QEvent::Type type, bool repeated) {
+            QKeyEvent event(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), repeated);
+            QApplication::sendEvent(window.B_generate->Native(), &event);
+        };
+        const auto boxes = AnswerBoxes([&] {
+            press(QEvent::KeyPress, false);
+            for (int i = 0; i < 5; ++i) press(QEvent::KeyPress, true);
+            press(QEvent::KeyRelease, false);
+        });
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].text, kCompletion);
+        QCOMPARE(file_system.closes(), 1);
+        QCOMPARE(test_support::ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
     }
 
     void saveFailuresAreReportedAndTheWindowGoesOn()

@@ -95,7 +95,7 @@ execute_process(COMMAND ${emulator} ${WINDOW_TESTS} --gtest_filter=Program.*
                         ${folder}/Project_Tormik.exe
                 WORKING_DIRECTORY ${SCRATCH}/work
                 RESULT_VARIABLE exit_code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT exit_code EQUAL 0 OR NOT out MATCHES "\\[  PASSED  \\] 1 test")
+if(NOT exit_code EQUAL 0 OR NOT out MATCHES "\\[  PASSED  \\] 2 tests")
   fail("Project_Tormik.exe from the archive failed its run (${exit_code}): ${out}${err}")
 endif()
 message(STATUS "${ARCHIVE}.zip: ${found}")

@@ -19,6 +19,8 @@ public:
 
     // A write that writes nothing and reports no error.
     static FaultyFileSystem ShortWriteAt(int nth) { return {Call::Write, nth, 0}; }
+    // Every call goes through; the closes are still counted.
+    static FaultyFileSystem NoFault() { return {Call::Create, 0, 0}; }
 
     runtime::SystemResult Create(const char* path) override
     {

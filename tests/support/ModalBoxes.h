@@ -7,10 +7,14 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QImage>
+#include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -23,11 +27,36 @@ struct BoxReading {
     QMessageBox::StandardButtons buttons;
 };
 
+// What ShownIcon reads from a picture that is none of the style's box icons.
+constexpr auto kOtherPicture = QMessageBox::Icon(-1);
+
+// The icon the box shows: the pixmap on its icon label, matched against the
+// style's box icons at the label's size; none where the label is missing,
+// hidden or empty.
+inline QMessageBox::Icon ShownIcon(const toolkit::native::MessageDialog& box)
+{
+    const auto* label = box.findChild<const QLabel*>(QStringLiteral("icon"));
+    if (!label || label->isHidden() || label->pixmap().isNull()) return QMessageBox::NoIcon;
+    const auto pixels = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage shown = pixels(label->pixmap());
+    const QSize size = label->pixmap().deviceIndependentSize().toSize();
+    const std::pair<QStyle::StandardPixmap, QMessageBox::Icon> icons[] = {
+        {QStyle::SP_MessageBoxCritical, QMessageBox::Critical},
+        {QStyle::SP_MessageBoxWarning, QMessageBox::Warning},
+        {QStyle::SP_MessageBoxInformation, QMessageBox::Information},
+        {QStyle::SP_MessageBoxQuestion, QMessageBox::Question}};
+    for (const auto& [standard, icon] : icons)
+        if (pixels(box.style()->standardIcon(standard, nullptr, &box).pixmap(size)) == shown)
+            return icon;
+    return kOtherPicture;
+}
+
 // What a box shows, read from the real dialog.
 inline BoxReading ReadBox(const toolkit::native::MessageDialog& box)
 {
-    const bool error = box.icon() == toolkit::native::MessageDialog::Icon::Error;
-    return {box.windowTitle(), box.text(), error ? QMessageBox::Critical : QMessageBox::NoIcon,
+    return {box.windowTitle(), box.text(), ShownIcon(box),
             QMessageBox::StandardButtons(int(box.Buttons()->standardButtons()))};
 }
 

@@ -69,6 +69,8 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, std::string_view t
     setModal(true);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
+    // Named so that what the box shows can be read back from outside it.
+    icon_label_->setObjectName(QStringLiteral("icon"));
     if (icon == Icon::Error) {
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         icon_label_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)

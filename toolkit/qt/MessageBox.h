@@ -26,7 +26,6 @@ public:
 
     MessageDialog(Icon icon, const QString& title, std::string_view text, QWidget* parent);
 
-    Icon icon() const { return icon_; }
     // The message as the box shows it; the view shows it laid out.
     QString text() const { return text_shown_; }
     QTextEdit* TextView() const { return text_; }

@@ -61,6 +61,12 @@ void Application::Deliver(HWND__* main_window, const void* message)
     DispatchMessageW(msg);
 }
 
+void Application::ShowAsStarted(Form& form)
+{
+    form.Show(StartupShowCommand());
+    form.FocusFirst();
+}
+
 }  // namespace native
 
 Application::Application(int&, char**) : native_(std::make_unique<native::Application>()) {}
@@ -87,8 +93,7 @@ int Application::Run()
 {
     if (!main_form_) return 1;
     native::Form& window = *main_form_->Native();
-    window.Show(StartupShowCommand());
-    window.FocusFirst();
+    native::Application::ShowAsStarted(window);
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) native::Application::Deliver(window.Handle(), &message);
     return 0;

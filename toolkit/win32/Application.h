@@ -8,6 +8,8 @@ struct HWND__;
 
 namespace toolkit::native {
 
+class Form;
+
 // The application's services on the system: the common controls, the
 // dialog navigation (Tab, Enter) of the message loop, and the error display
 // every handler's failure goes to. Every window procedure of ours runs its
@@ -28,6 +30,11 @@ public:
     }
 
     static void ShowFailureText(std::string_view text);
+
+    // Shows `form` as the process was started (maximised, minimised or
+    // normal) and focuses its first control: the start of Run, for a form
+    // made elsewhere as well.
+    static void ShowAsStarted(Form& form);
 
     // Handles one message as the loop does: the dialog navigation first.
     static void Deliver(HWND__* main_window, const void* message);

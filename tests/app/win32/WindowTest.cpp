@@ -1,8 +1,10 @@
 // The program's window on the native controls, driven as a user drives it:
-// the field rule, the start-up state, the save with its boxes (through the
-// file-system seam where faults are needed), and the real executable once.
+// the field rule, the start-up state, a few actions through the system's
+// input queue, the save with its boxes (through the file-system seam where
+// faults are needed), and the real executable.
 #include "app/U_Tormik.h"
 #include "support/FaultyFileSystem.h"
+#include "support/FieldRuleCases.h"
 #include "support/TempDirectory.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
@@ -59,8 +61,7 @@ public:
     explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
         : window(std::make_unique<TF_Tormik>(file_system))
     {
-        window->Native()->Show(SW_SHOWNORMAL);
-        window->FocusFirst();
+        toolkit::native::Application::ShowAsStarted(*window->Native());
         Pump(Handle(), 50);
     }
 
@@ -199,20 +200,11 @@ TEST(Window, InformationLineShortensALongFolderInTheMiddle)
 
 // --- the field rule ---------------------------------------------------------
 
-struct RuleCase {
-    const char* name;
-    std::string before;
-    std::string pasted;
-    std::string after;
-    bool red;
-    std::string error;  // the error box's text, if one appears
-};
-
-class FieldRule : public ::testing::TestWithParam<RuleCase> {};
+class FieldRule : public ::testing::TestWithParam<PastedRuleCase> {};
 
 TEST_P(FieldRule, PastedTextIsCheckedAndMarked)
 {
-    const RuleCase& rule = GetParam();
+    const PastedRuleCase& rule = GetParam();
     ShownWindow shown;
     auto* field = shown.window->E_med;
     ASSERT_TRUE(shown.Paste(field, rule.before).empty());
@@ -222,36 +214,16 @@ TEST_P(FieldRule, PastedTextIsCheckedAndMarked)
         EXPECT_TRUE(shown.IsRed(field));
     else
         EXPECT_TRUE(IsWindowColored(shown, field));
-    if (rule.error.empty())
-        EXPECT_TRUE(boxes.empty());
+    if (*rule.refused)
+        ExpectErrorBox(boxes, NotAnInteger(rule.refused));
     else
-        ExpectErrorBox(boxes, rule.error);
+        EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(shown.window->E_min->Text(), "0");  // the others untouched
     EXPECT_EQ(shown.window->E_max->Text(), "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FieldRule,
-    ::testing::Values(
-        RuleCase{"emptied", "5", "", "0", true, ""},
-        RuleCase{"100_stays", "0", "100", "100", false, ""},
-        RuleCase{"101_reset", "5", "101", "0", true, ""},
-        RuleCase{"hex_above_100_reset", "5", "$65", "0", true, ""},
-        RuleCase{"5_stays", "0", "5", "5", false, ""},
-        RuleCase{"back_to_0", "5", "0", "0", true, ""},
-        RuleCase{"00_not_red", "0", "00", "00", false, ""},
-        RuleCase{"007_not_red", "0", "007", "007", false, ""},
-        RuleCase{"negative_reset", "5", "-5", "0", true, ""},
-        RuleCase{"most_negative_reset", "5", "-2147483648", "0", true, ""},
-        RuleCase{"plus_sign", "0", "+5", "+5", false, ""},
-        RuleCase{"dollar_hex", "0", "$64", "$64", false, ""},
-        RuleCase{"x_hex", "0", "x64", "x64", false, ""},
-        RuleCase{"leading_blank", "0", " 5", " 5", false, ""},
-        RuleCase{"trailing_blank_was_red", "0", "5 ", "5 ", true, NotAnInteger("5 ")},
-        RuleCase{"trailing_blank_was_plain", "7", "5 ", "5 ", false, NotAnInteger("5 ")},
-        RuleCase{"overflow", "7", "2147483648", "2147483648", false, NotAnInteger("2147483648")},
-        RuleCase{"cyrillic", "0", "пять", "пять", true, NotAnInteger("пять")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FieldRule, ::testing::ValuesIn(kPastedRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, AResetRunsTheRuleOnceMoreNestedAndEndsInZero)
 {
@@ -269,47 +241,28 @@ TEST(Window, AResetRunsTheRuleOnceMoreNestedAndEndsInZero)
     EXPECT_TRUE(shown.IsRed(field));
 }
 
-// Keys typed into the focused first field, whose "0" starts selected:
-// digits, and B for Backspace.
-struct Typing {
-    const char* name;
-    const wchar_t* keys;
-    const char* text;
-    bool red;
-    const wchar_t* selected;
-};
-
-class ResetZero : public ::testing::TestWithParam<Typing> {};
+class ResetZero : public ::testing::TestWithParam<TypedRuleCase> {};
 
 TEST_P(ResetZero, IsSelectedForTheNextDigit)
 {
-    const Typing& typing = GetParam();
+    const TypedRuleCase& typing = GetParam();
     ShownWindow shown;
     auto* field = shown.window->E_min;
-    for (const wchar_t* key = typing.keys; *key; ++key) {
-        if (*key == L'B')
+    for (const char* key = typing.keys; *key; ++key) {
+        if (*key == 'B')
             PressKey(shown.Handle(), VK_BACK, L'\b');
         else
-            Type(shown.Handle(), std::wstring(1, *key));
+            Type(shown.Handle(), std::wstring(1, static_cast<wchar_t>(*key)));
     }
     EXPECT_EQ(field->Text(), typing.text);
     EXPECT_EQ(field->Color() == kRed, typing.red);
     // Only the rule's own reset (or the start's selection, where no digit
     // came) leaves a selection behind.
-    EXPECT_EQ(SelectedText(field->Native()->Handle()), typing.selected);
+    EXPECT_EQ(runtime::Utf8Text(SelectedText(field->Native()->Handle())), typing.selected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ResetZero,
-    ::testing::Values(Typing{"last_digit_deleted_then_7", L"5B7", "7", false, L""},
-                      Typing{"last_digit_deleted", L"5B", "0", true, L"0"},
-                      Typing{"101_then_7", L"1017", "7", false, L""},
-                      Typing{"150_then_99", L"15099", "99", false, L""},
-                      Typing{"typed_digits_stay_unselected", L"57", "57", false, L""},
-                      Typing{"a_typed_0_is_the_users", L"00", "00", false, L""},
-                      Typing{"typed_100_stays", L"100", "100", false, L""},
-                      Typing{"letters_swallowed", L"a-", "0", true, L"0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ResetZero, ::testing::ValuesIn(kTypedRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Window, SpinnersStepTheirFields)
 {
@@ -328,6 +281,54 @@ TEST(Window, SpinnersStepTheirFields)
     ClickArrow(shown.Handle(), window.UpDown1->Native()->Handle(), -1);
     EXPECT_EQ(window.E_min->Text(), "0");
     EXPECT_TRUE(shown.IsRed(window.E_min));
+}
+
+// --- the system's input queue ----------------------------------------------
+
+// The same actions sent through the system's input queue (SendInput) rather
+// than posted to the control: the routing to the focus or to the window
+// under the pointer, the keyboard state and the translation to characters
+// are the system's own.
+
+TEST(SystemInput, ADigitTypedReplacesTheSelectedZero)
+{
+    ShownWindow shown;
+    SendKeys({'5'});
+    Pump(shown.Handle(), 100);
+    EXPECT_EQ(shown.window->E_min->Text(), "5");
+    EXPECT_TRUE(IsWindowColored(shown, shown.window->E_min));
+}
+
+TEST(SystemInput, AClickOnAnArrowStepsItsField)
+{
+    ShownWindow shown;
+    const HWND spinner = shown.window->UpDown3->Native()->Handle();
+    RECT area{};
+    GetClientRect(spinner, &area);
+    SendClick(spinner, {area.right / 2, area.bottom / 4});
+    Pump(shown.Handle(), 100);
+    EXPECT_EQ(shown.window->E_max->Text(), "1");
+    SendClick(spinner, {area.right / 2, area.bottom * 3 / 4});
+    Pump(shown.Handle(), 100);
+    EXPECT_EQ(shown.window->E_max->Text(), "0");
+    EXPECT_TRUE(shown.IsRed(shown.window->E_max));
+}
+
+TEST(SystemInput, CtrlCInTheConversionBoxCopiesItsMessage)
+{
+    ShownWindow shown;
+    SetClipboardText(L"before");
+    const auto boxes = AnswerBoxes(
+        [&] {
+            test_support::Paste(shown.window->E_med->Native()->Handle(), L"abc");
+            Pump(shown.Handle());
+        },
+        [](HWND box) {
+            SendKeys({VK_CONTROL, 'C'});
+            Pump(box, 100);
+        });
+    ExpectErrorBox(boxes, NotAnInteger("abc"));
+    EXPECT_EQ(ClipboardText(), L"'abc' is not a valid integer value.");
 }
 
 // --- the save ---------------------------------------------------------------
@@ -520,25 +521,97 @@ PROCESS_INFORMATION StartProgram(std::optional<WORD> show_command = std::nullopt
     return process;
 }
 
+// The built program started in a fresh current folder, its main window
+// waited for; Close ends it as the user does and answers its exit code.
+struct StartedProgram {
+    TempDirectory directory;
+    PROCESS_INFORMATION process;
+    HWND window;
+
+    explicit StartedProgram(std::optional<WORD> show_command = std::nullopt)
+        : process(StartProgram(show_command)),
+          window(process.hProcess ? WaitForWindow(process.dwProcessId, L"TormikForm") : nullptr)
+    {
+    }
+
+    DWORD Close() const
+    {
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        DWORD exit_code = STILL_ACTIVE;
+        if (WaitForSingleObject(process.hProcess, 20000) == WAIT_OBJECT_0)
+            GetExitCodeProcess(process.hProcess, &exit_code);
+        else
+            ADD_FAILURE() << "the program did not end";
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+        return exit_code;
+    }
+};
+
+// The program's fields, from left to right: E_min, E_med, E_max.
+std::vector<HWND> FieldsOf(HWND window)
+{
+    std::vector<HWND> fields;
+    for (HWND child : Children(window))
+        if (ClassName(child) == L"Edit") fields.push_back(child);
+    std::sort(fields.begin(), fields.end(),
+              [](HWND a, HWND b) { return PlaceInParent(a).left < PlaceInParent(b).left; });
+    return fields;
+}
+
+// Another process's focus: that of its window's thread, waited for.
+HWND FocusOf(DWORD thread)
+{
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (GetGUIThreadInfo(thread, &gui) && gui.hwndFocus) break;
+        Sleep(50);
+    }
+    return gui.hwndFocus;
+}
+
+// Another process's edit's selection, its start and end: EM_GETSEL answers
+// them packed where no pointers are given.
+std::pair<int, int> SelectionOf(HWND edit)
+{
+    DWORD_PTR packed = 0;
+    SendMessageTimeoutW(edit, EM_GETSEL, 0, 0, SMTO_ABORTIFHUNG, 5000, &packed);
+    return {LOWORD(packed), HIWORD(packed)};
+}
+
+// A field's colour on screen inside its frame, right of the digit, waited
+// for until it is drawn.
+COLORREF DrawnColourOf(HWND field, COLORREF expected)
+{
+    RECT area{};
+    GetClientRect(field, &area);
+    COLORREF colour = CLR_INVALID;
+    for (int attempt = 0; attempt < 100 && colour != expected; ++attempt) {
+        Sleep(50);
+        colour = ScreenPixel(field, {area.right - 2, 1});
+    }
+    return colour;
+}
+
 }  // namespace
 
 TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
 {
     if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
-    TempDirectory directory;
-    const PROCESS_INFORMATION process = StartProgram();
-    ASSERT_TRUE(process.hProcess);
-    const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
+    const StartedProgram program;
+    const HWND window = program.window;
     ASSERT_TRUE(window);
     EXPECT_EQ(TextOf(window), "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
-    EXPECT_TRUE(fs::is_empty(directory.path()));  // nothing written at start
+    const fs::path& directory = program.directory.path();
+    EXPECT_TRUE(fs::is_empty(directory));  // nothing written at start
 
     HWND button = nullptr;
     for (HWND child : Children(window))
         if (TextOf(child) == "Сохранить BIN файл") button = child;
     ASSERT_TRUE(button);
     PostMessageW(button, BM_CLICK, 0, 0);
-    const HWND box = WaitForWindow(process.dwProcessId, L"#32770");
+    const HWND box = WaitForWindow(program.process.dwProcessId, L"#32770");
     ASSERT_TRUE(box);
     EXPECT_EQ(TextOf(box), "Project_tormik");
     EXPECT_EQ(GetWindow(box, GW_OWNER), window);
@@ -546,16 +619,28 @@ TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
     for (HWND child : Children(box)) texts.push_back(TextOf(child));
     EXPECT_NE(std::find(texts.begin(), texts.end(), kCompletion), texts.end());
     PostMessageW(box, WM_COMMAND, IDOK, 0);
-    EXPECT_EQ(ReadBytes(directory.path() / "generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
+    EXPECT_EQ(ReadBytes(directory / "generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
 
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
-    DWORD exit_code = 1;
-    GetExitCodeProcess(process.hProcess, &exit_code);
-    EXPECT_EQ(exit_code, 0u);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    EXPECT_EQ(fs::file_size(directory.path() / "generated_eeprom.bin"), 9u);  // nothing at exit
+    EXPECT_EQ(program.Close(), 0u);
+    EXPECT_EQ(fs::file_size(directory / "generated_eeprom.bin"), 9u);  // nothing at exit
+}
+
+TEST(Program, AppearsWithTheFirstFieldFocusedAndSelectedAndTheZerosRed)
+{
+    if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
+    const StartedProgram program;
+    ASSERT_TRUE(program.window);
+    const std::vector<HWND> fields = FieldsOf(program.window);
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(FocusOf(program.process.dwThreadId), fields[0]);
+    EXPECT_EQ(SelectionOf(fields[0]), (std::pair{0, 1}));
+    for (HWND field : fields) {
+        EXPECT_EQ(TextOf(field), "0");
+        if (HasDisplay()) {
+            EXPECT_EQ(DrawnColourOf(field, RGB(255, 0, 0)), RGB(255, 0, 0));
+        }
+    }
+    EXPECT_EQ(program.Close(), 0u);
 }
 
 // Launched maximised or minimised (a shortcut's "Run" setting), the window
@@ -574,20 +659,14 @@ class ProgramLaunch : public testing::TestWithParam<LaunchState> {};
 TEST_P(ProgramLaunch, OpensAsLaunched)
 {
     if (ProgramPath().empty()) GTEST_SKIP() << "no Project_Tormik.exe named on the command line";
-    TempDirectory directory;
-    const PROCESS_INFORMATION process = StartProgram(GetParam().show_command);
-    ASSERT_TRUE(process.hProcess);
-    const HWND window = WaitForWindow(process.dwProcessId, L"TormikForm");
+    const StartedProgram program(GetParam().show_command);
+    const HWND window = program.window;
     ASSERT_TRUE(window);
     for (int attempt = 0; attempt < 200 && !IsWindowVisible(window); ++attempt) Sleep(50);
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(IsZoomed(window) != FALSE, GetParam().zoomed);
     EXPECT_EQ(IsIconic(window) != FALSE, GetParam().iconic);
-
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    ASSERT_EQ(WaitForSingleObject(process.hProcess, 20000), WAIT_OBJECT_0);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
+    program.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowCommands, ProgramLaunch,

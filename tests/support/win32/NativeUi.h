@@ -3,7 +3,9 @@
 // Drives the system's own controls in-process, as the user's input arrives
 // through the message loop: keys posted to the focused control and delivered
 // with the dialog navigation, mouse presses, pastes through the clipboard,
-// and the modal boxes found, read back and closed while they are up.
+// and the modal boxes found, read back and closed while they are up; and
+// keys and clicks sent through the system's input queue as the drivers send
+// them.
 
 #include "toolkit/win32/Application.h"
 #include "runtime/win32/Utf16.h"
@@ -13,6 +15,8 @@
 
 #include <chrono>
 #include <functional>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -250,6 +254,46 @@ inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action,
     KillTimer(nullptr, timer);
     detail::Inspection() = nullptr;
     return detail::Readings();
+}
+
+// Keys pressed and released through the system's input queue, as the
+// keyboard driver delivers them: to the focus of the foreground window,
+// with the keyboard state the keys themselves make. `keys` are pressed in
+// order and released in reverse.
+inline void SendKeys(std::initializer_list<WORD> keys)
+{
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD key, DWORD flags) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key;
+        input.ki.wScan = static_cast<WORD>(MapVirtualKeyW(key, MAPVK_VK_TO_VSC));
+        input.ki.dwFlags = flags;
+        inputs.push_back(input);
+    };
+    for (const WORD key : keys) add(key, 0);
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) add(*key, KEYEVENTF_KEYUP);
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+// A left click at a point of a window's client area through the system's
+// input queue, as the mouse driver delivers it: to the window under the
+// pointer, which moves there.
+inline void SendClick(HWND window, POINT at)
+{
+    ClientToScreen(window, &at);
+    // Absolute positions are in 65536ths of the primary screen.
+    const auto scaled = [](LONG position, int metric) {
+        return static_cast<LONG>(MulDiv(position, 65535, GetSystemMetrics(metric) - 1));
+    };
+    INPUT inputs[3] = {};
+    for (INPUT& input : inputs) input.type = INPUT_MOUSE;
+    inputs[0].mi.dx = scaled(at.x, SM_CXSCREEN);
+    inputs[0].mi.dy = scaled(at.y, SM_CYSCREEN);
+    inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(3, inputs, sizeof(INPUT));
 }
 
 // Whether Wine draws on a real (or virtual) X display rather than its null
