@@ -235,7 +235,7 @@ void Form::ArrangeTabOrder(const FormLayout& layout)
         SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = handle;
     }
-    if (!order.empty()) first_in_tab_order_ = focus_ = order.front().second;
+    if (!order.empty()) first_in_tab_order_ = order.front().second;
 }
 
 void Form::PutLabelsBeforeTheirFields(const FormLayout& layout)
@@ -276,7 +276,10 @@ void Form::FocusFirst()
 {
     if (!first_in_tab_order_) return;
     focus_ = first_in_tab_order_;
-    SetFocus(focus_);
+    // Focusing would activate the window too, and one shown without
+    // activation (launched minimised in the background) stays inactive: it
+    // gives the focus to this control when it is activated.
+    if (GetActiveWindow() == Handle()) SetFocus(focus_);
 }
 
 void Form::Show(int show_command)

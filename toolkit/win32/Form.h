@@ -41,8 +41,10 @@ public:
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
 
-    // The focus to the first control in tab order, its text selected; the
-    // window gives it back to that control whenever it is activated again.
+    // The focus to the first control in tab order, its text selected, at
+    // once where the window is active and otherwise when it is activated; the
+    // window gives it back to the control that had it whenever it is
+    // activated again.
     void FocusFirst();
 
     // The spinners write their positions, then the window appears with the

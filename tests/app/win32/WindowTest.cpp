@@ -644,12 +644,14 @@ TEST(Program, AppearsWithTheFirstFieldFocusedAndSelectedAndTheZerosRed)
 }
 
 // Launched maximised or minimised (a shortcut's "Run" setting), the window
-// opens so; launched plainly, neither.
+// opens so; launched plainly, neither. Launched minimised it stays in the
+// background, as asked: focusing its first field does not activate it.
 struct LaunchState {
     const char* name;
     WORD show_command;
     bool zoomed;
     bool iconic;
+    bool active;
 
     friend void PrintTo(const LaunchState& state, std::ostream* os) { *os << state.name; }
 };
@@ -666,13 +668,18 @@ TEST_P(ProgramLaunch, OpensAsLaunched)
     EXPECT_TRUE(IsWindowVisible(window));
     EXPECT_EQ(IsZoomed(window) != FALSE, GetParam().zoomed);
     EXPECT_EQ(IsIconic(window) != FALSE, GetParam().iconic);
+    if (GetParam().active) FocusOf(program.process.dwThreadId);  // the start is over
+    GUITHREADINFO gui{};
+    gui.cbSize = sizeof gui;
+    ASSERT_TRUE(GetGUIThreadInfo(program.process.dwThreadId, &gui));
+    EXPECT_EQ(gui.hwndActive == window, GetParam().active);
     program.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShowCommands, ProgramLaunch,
-                         testing::Values(LaunchState{"plain", SW_SHOWNORMAL, false, false},
-                                         LaunchState{"maximised", SW_SHOWMAXIMIZED, true, false},
-                                         LaunchState{"minimised", SW_SHOWMINNOACTIVE, false, true}),
+                         testing::Values(LaunchState{"plain", SW_SHOWNORMAL, false, false, true},
+                                         LaunchState{"maximised", SW_SHOWMAXIMIZED, true, false, true},
+                                         LaunchState{"minimised", SW_SHOWMINNOACTIVE, false, true, false}),
                          [](const testing::TestParamInfo<LaunchState>& info) {
                              return std::string(info.param.name);
                          });
