@@ -15,6 +15,10 @@ struct HWND__;
 struct HFONT__;
 
 namespace toolkit {
+namespace win32 {
+template <typename Owner>
+struct WindowProcedure;
+}
 
 // A main window of its own class on the system's controls, realised from a
 // stored layout: button-face background, the design font, and on a screen
@@ -55,12 +59,16 @@ public:
     std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 
 private:
+    friend struct win32::WindowProcedure<Form>;
+
     template <typename Control>
     struct Named {
         std::string_view name;
         std::unique_ptr<Control> control;
     };
 
+    // Its window from WM_NCCREATE on, nullptr from WM_NCDESTROY on.
+    void Attach(HWND__* window) { window_.handle = window; }
     HWND__* CreateControl(const ControlLayout& control, int id);
     void AddControl(const ControlLayout& control, HWND__* handle);
     void AttachSpinners(const FormLayout& layout);

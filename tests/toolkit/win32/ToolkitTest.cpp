@@ -918,6 +918,26 @@ TEST(StartFailure, AMainWindowThatCannotBeMadeIsReportedAndTheProgramEndsWithOne
     EXPECT_EQ(application.Run(), 1);
 }
 
+// The window destroyed under the form, as by the user closing it: the form
+// lets go of its handle then, and no box shown later is given the window
+// that is gone as its owner.
+TEST(FormWindow, AWindowDestroyedUnderTheFormIsForgotten)
+{
+    {
+        toolkit::Form form{TormikLayout};
+        const HWND window = form.Handle();
+        ASSERT_TRUE(window);
+        DestroyWindow(window);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_FALSE(form.Handle());
+        MSG quit;
+        EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // the loop's end
+    }
+    const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].owner);
+}
+
 TEST(CurrentFolder, ACyrillicFolderComesBackAsUtf8)
 {
     const std::filesystem::path before = std::filesystem::current_path();
