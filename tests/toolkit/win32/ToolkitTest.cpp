@@ -773,6 +773,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
                                            std::pair<WPARAM, bool>{VK_ESCAPE, true},
                                            std::pair<WPARAM, bool>{VK_RETURN, true}));
 
+// Alt+F4 is the system's close command, which the box takes as a cancel:
+// closed, and the window behind enabled and active again.
+TEST_F(ShownForm, AltF4ClosesTheBox)
+{
+    bool closed = false;
+    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
+        constexpr LPARAM alt_held = 1 | (1LL << 29);
+        PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, alt_held);
+        Pump(box);
+        closed = !IsWindowVisible(box);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(IsWindowEnabled(Window()));
+    EXPECT_EQ(GetActiveWindow(), Window());
+}
+
 // --- colours ---------------------------------------------------------------------
 
 TEST_F(ShownForm, AFieldIsPaintedInItsColour)
