@@ -3,6 +3,7 @@
 #include "toolkit/MulDiv.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/MessageBox.h"
+#include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -20,21 +21,6 @@ constexpr wchar_t kWindowClass[] = L"TormikForm";
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kApplicationIcon = 1;   // the executable's icon resource
 
-LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
-{
-    if (message == WM_NCCREATE) {
-        const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
-    }
-    auto* form = reinterpret_cast<Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    // Until the form holds its handle (creation) the system handles all.
-    if (!form || form->Handle() != window) return DefWindowProcW(window, message, wparam, lparam);
-    LRESULT result = 0;
-    Application::Dispatch([&] { result = form->HandleMessage(message, wparam, lparam); });
-    return result;
-}
-
 void RegisterWindowClass()
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -42,7 +28,7 @@ void RegisterWindowClass()
     window_class.cbSize = sizeof window_class;
     if (GetClassInfoExW(instance, kWindowClass, &window_class)) return;
     window_class.style = CS_HREDRAW | CS_VREDRAW;
-    window_class.lpfnWndProc = &WindowProcedure;
+    window_class.lpfnWndProc = &WindowProcedure<Form>::Procedure;
     window_class.hInstance = instance;
     window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIcon));
     window_class.hIconSm = static_cast<HICON>(
@@ -122,9 +108,10 @@ void Form::FontDeleter::operator()(HFONT__* font) const
 
 Form::Window::~Window()
 {
-    if (!handle) return;
-    // No box is owned by a window that is going, also where making it failed.
+    // No box is owned by a window that is going, also where making it failed
+    // or the window was destroyed before its holder.
     SetBoxOwner(nullptr);
+    if (!handle) return;
     // Destroyed by its owner rather than closed by the user: the loop goes on.
     SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
     DestroyWindow(handle);
@@ -147,12 +134,11 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
     const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
     RECT frame{0, 0, Scaled(layout.client_width), Scaled(layout.client_height)};
     AdjustWindowRectEx(&frame, style, FALSE, extended_style);
-    window_.handle = CreateWindowExW(extended_style, kWindowClass,
-                                     runtime::WideText(layout.caption).c_str(), style, CW_USEDEFAULT,
-                                     CW_USEDEFAULT, frame.right - frame.left,
-                                     frame.bottom - frame.top, nullptr, nullptr,
-                                     GetModuleHandleW(nullptr), this);
-    if (!window_.handle) throw std::runtime_error("cannot create the main window");
+    // The window procedure hands the form its handle.
+    if (!CreateWindowExW(extended_style, kWindowClass, runtime::WideText(layout.caption).c_str(), style,
+                         CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                         nullptr, nullptr, GetModuleHandleW(nullptr), this))
+        throw std::runtime_error("cannot create the main window");
     SetBoxOwner(window_.handle);
 
     int id = kFirstControlId;

@@ -17,6 +17,9 @@ struct HFONT__;
 
 namespace toolkit::native {
 
+template <typename Owner>
+struct WindowProcedure;
+
 // The main window as a window of its own class on the system's controls: on
 // a screen of another density than 96 dpi the font is scaled by the
 // densities' ratio, then every stored place and size by the measured height
@@ -57,12 +60,16 @@ public:
     std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 
 private:
+    friend struct WindowProcedure<Form>;
+
     template <typename Control>
     struct Named {
         std::string_view name;
         std::unique_ptr<Control> control;
     };
 
+    // Its window from WM_NCCREATE on, nullptr from WM_NCDESTROY on.
+    void Attach(HWND__* window) { window_.handle = window; }
     HWND__* CreateControl(const ControlLayout& control, int id);
     void AddControl(toolkit::Form& surface, const ControlLayout& control, HWND__* handle);
     void AttachSpinners(const FormLayout& layout);

@@ -12,9 +12,9 @@ namespace {
 // window enabled behind it.
 HWND box_owner = nullptr;
 
-void ShowBox(win32::MessageDialog::Icon icon, std::string_view title, std::string_view text)
+void ShowBox(native::MessageDialog::Icon icon, std::string_view title, std::string_view text)
 {
-    win32::MessageDialog box(icon, title, text);
+    native::MessageDialog box(icon, title, text);
     box.Run(box_owner);
 }
 
@@ -27,12 +27,12 @@ void SetBoxOwner(HWND__* owner)
 
 void ShowMessageBox(std::string_view title, std::string_view text)
 {
-    ShowBox(win32::MessageDialog::Icon::None, title, text);
+    ShowBox(native::MessageDialog::Icon::None, title, text);
 }
 
 void ShowErrorBox(std::string_view title, std::string_view text)
 {
-    ShowBox(win32::MessageDialog::Icon::Error, title, text);
+    ShowBox(native::MessageDialog::Icon::Error, title, text);
 }
 
 }  // namespace toolkit

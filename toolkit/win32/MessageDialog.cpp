@@ -3,6 +3,7 @@
 #include "toolkit/MulDiv.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -11,25 +12,32 @@
 #include <algorithm>
 #include <cstring>
 
-namespace toolkit::win32 {
+namespace toolkit::native {
 namespace {
 
+constexpr wchar_t kBoxClass[] = L"TormikBox";
 constexpr int kTextId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kIconId = 101;
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFOREGROUND;
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME;
-// The system's own classes, by the atoms a dialog template names them with.
-constexpr WORD kButtonClass = 0x0080;
-constexpr WORD kEditClass = 0x0081;
-constexpr WORD kStaticClass = 0x0082;
-INT_PTR CALLBACK DialogProcedure(HWND dialog, UINT message, WPARAM wparam, LPARAM lparam)
+
+// A dialog's window extra bytes, and the system's dialog procedure behind
+// ours: the dialog navigation, the default button and Alt+F4 work as in
+// every dialog, and Windows takes the window for one (its real class, which
+// the accessibility proxies go by, is then the dialog class).
+void RegisterBoxClass()
 {
-    if (message == WM_INITDIALOG) SetWindowLongPtrW(dialog, DWLP_USER, lparam);
-    auto* box = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(dialog, DWLP_USER));
-    if (!box) return FALSE;
-    std::intptr_t result = FALSE;
-    native::Application::Dispatch([&] { result = box->HandleMessage(dialog, message, wparam, lparam); });
-    return result;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW box_class{};
+    box_class.cbSize = sizeof box_class;
+    if (GetClassInfoExW(instance, kBoxClass, &box_class)) return;
+    box_class.style = CS_SAVEBITS | CS_DBLCLKS;
+    box_class.lpfnWndProc = &WindowProcedure<MessageDialog>::Procedure;
+    box_class.cbWndExtra = DLGWINDOWEXTRA;
+    box_class.hInstance = instance;
+    box_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    box_class.lpszClassName = kBoxClass;
+    RegisterClassExW(&box_class);
 }
 
 LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
@@ -188,39 +196,23 @@ int TitleWidth(const std::wstring& title)
     return width + 2 * metrics.iCaptionWidth + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
 }
 
-// Dialog template items are aligned on 32 bits.
-void AlignTo32Bits(std::vector<WORD>& data)
+// A window of that size centred on the owner (on where it was, if
+// minimised), kept inside the work area.
+RECT Centred(HWND owner, SIZE window)
 {
-    if (data.size() % 2) data.push_back(0);
-}
-
-void AppendText(std::vector<WORD>& data, const std::wstring& text)
-{
-    data.insert(data.end(), text.begin(), text.end());
-    data.push_back(0);
-}
-
-template <typename Header>
-void AppendHeader(std::vector<WORD>& data, const Header& header)
-{
-    const std::size_t at = data.size();
-    data.resize(at + sizeof header / sizeof(WORD));
-    std::memcpy(data.data() + at, &header, sizeof header);
-}
-
-// One control, its place given later in pixels.
-void AppendItem(std::vector<WORD>& data, WORD window_class, DWORD style, int id,
-                const std::wstring& text)
-{
-    AlignTo32Bits(data);
-    DLGITEMTEMPLATE item{};
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.id = static_cast<WORD>(id);
-    AppendHeader(data, item);
-    data.push_back(0xFFFF);
-    data.push_back(window_class);
-    AppendText(data, text);
-    data.push_back(0);  // no creation data
+    const RECT work = WorkArea(owner);
+    RECT around = work;
+    if (owner) GetWindowRect(owner, &around);
+    // A minimised owner sits off the screen.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (owner && IsIconic(owner) && GetWindowPlacement(owner, &placement))
+        around = placement.rcNormalPosition;
+    const int left = std::clamp<int>(around.left + (Width(around) - window.cx) / 2, work.left,
+                                     std::max<int>(work.left, work.right - window.cx));
+    const int top = std::clamp<int>(around.top + (Height(around) - window.cy) / 2, work.top,
+                                    std::max<int>(work.top, work.bottom - window.cy));
+    return {left, top, left + window.cx, top + window.cy};
 }
 
 }  // namespace
@@ -230,8 +222,7 @@ struct MessageDialog::Layout {
     RECT icon{};
     RECT text{};
     RECT button{};
-    SIZE window{};
-    bool scrolls = false;
+    RECT window{};  // on the screen
     std::vector<std::size_t> breaks;  // in the message, before each line broken off
 };
 
@@ -288,11 +279,61 @@ void MessageDialog::Run(HWND__* owner)
     const Layout layout = Arrange(owner);
     Show(layout.breaks);
     layout_ = &layout;
-    const std::vector<WORD> dialog = Template(layout);
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
-                            reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
-                            &DialogProcedure, reinterpret_cast<LPARAM>(this));
+    RegisterBoxClass();
+    // The window procedure hands the box its handle, and its controls are
+    // made as the window is created; a box that cannot be made shows nothing.
+    CreateWindowExW(kDialogExtendedStyle, kBoxClass, title_.c_str(), kDialogStyle, layout.window.left,
+                    layout.window.top, Width(layout.window), Height(layout.window), owner, nullptr,
+                    GetModuleHandleW(nullptr), this);
+    if (window_) RunModal(owner);
     layout_ = nullptr;
+}
+
+void MessageDialog::RunModal(HWND__* owner)
+{
+    // The owner takes no input while the box is up.
+    if (owner && !EnableWindow(owner, FALSE)) disabled_owner_ = owner;
+    ShowWindow(window_, SW_SHOWNORMAL);
+    // The box answers what the user did: in front, also of other programs.
+    SetForegroundWindow(window_);
+    MSG message{};
+    bool quit = false;
+    // The box's window goes with its owner's, should that be destroyed.
+    while (window_ && !closed_) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            quit = got == 0;
+            break;
+        }
+        if (IsDialogMessageW(window_, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EnableOwner();
+    if (window_) DestroyWindow(window_);
+    // A quit asked for while the box was up is the main loop's.
+    if (quit) PostQuitMessage(static_cast<int>(message.wParam));
+}
+
+void MessageDialog::EnableOwner()
+{
+    if (disabled_owner_) EnableWindow(disabled_owner_, TRUE);
+    disabled_owner_ = nullptr;
+}
+
+void MessageDialog::Close()
+{
+    // As the system's dialogs end: the owner enabled, the box hidden, and,
+    // where the box was the active window, the owner activated in its place
+    // (hiding a window activates no other). An owner the box did not
+    // disable is another box's to give back.
+    closed_ = true;
+    const bool active = GetActiveWindow() == window_;
+    HWND owner = disabled_owner_;
+    EnableOwner();
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
+    if (active && owner) SetActiveWindow(owner);
 }
 
 MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
@@ -308,12 +349,11 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
 
     RECT frame{};
     AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExtendedStyle);
-    const RECT work = WorkArea(owner);
-    // The widest and highest the text may be with the box inside the work
-    // area, a margin left around it.
-    const int widest = std::max<int>(Width(work) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
-    const int highest =
-        std::max<int>(Height(work) - 2 * margin - Height(frame) - 3 * margin - button.cy, line);
+    // The widest the text may be with the box inside the work area, a margin
+    // left around it. No height is set: every message shown is shortened
+    // first, so that its lines fit.
+    const int widest =
+        std::max<int>(Width(WorkArea(owner)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
 
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
@@ -322,19 +362,10 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
         natural = std::max(natural, measuring.Width(paragraph));
     // One pixel of the edit's width for the caret after the widest line.
     Layout layout;
-    int room = std::clamp(std::max(natural, title_room - 1), 1, widest - 1);
+    const int room = std::clamp(std::max(natural, title_room - 1), 1, widest - 1);
     const int edit_width = room + 1;
-    const auto lines_height = [&] {
-        layout.breaks = Breaks(message_, measuring, room);
-        return line * static_cast<int>(Paragraphs(message_).size() + layout.breaks.size());
-    };
-    int text_height = lines_height();
-    if (text_height > highest) {
-        layout.scrolls = true;
-        room = std::max(room - GetSystemMetrics(SM_CXVSCROLL), 1);
-        lines_height();
-        text_height = highest;
-    }
+    layout.breaks = Breaks(message_, measuring, room);
+    const int text_height = line * static_cast<int>(Paragraphs(message_).size() + layout.breaks.size());
 
     const int content_height = std::max<int>(text_height, icon.cy);
     const int client_width =
@@ -345,85 +376,57 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
     const int button_left = (client_width - button.cx) / 2;
     const int button_top = 2 * margin + content_height;
     layout.button = {button_left, button_top, button_left + button.cx, button_top + button.cy};
-    layout.window = {client_width + Width(frame), button_top + button.cy + margin + Height(frame)};
+    layout.window =
+        Centred(owner, {client_width + Width(frame), button_top + button.cy + margin + Height(frame)});
     return layout;
 }
 
-std::vector<unsigned short> MessageDialog::Template(const Layout& layout) const
+bool MessageDialog::CreateControls()
 {
-    std::vector<WORD> data;
-    DLGTEMPLATE header{};
-    header.style = kDialogStyle;
-    header.dwExtendedStyle = kDialogExtendedStyle;
-    header.cdit = icon_ == Icon::Error ? 3 : 2;
-    AppendHeader(data, header);
-    data.push_back(0);  // no menu
-    data.push_back(0);  // the dialog class
-    AppendText(data, title_);
-    if (icon_ == Icon::Error) AppendItem(data, kStaticClass, SS_ICON, kIconId, L"");
-    // The box breaks the lines itself: the edit wraps none (auto-scrolling
-    // sideways) and has no horizontal scroll bar.
-    AppendItem(data, kEditClass,
-               ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP |
-                   (layout.scrolls ? WS_VSCROLL | ES_AUTOVSCROLL : 0),
-               kTextId, L"");
-    AppendItem(data, kButtonClass, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, L"OK");
-    return data;
-}
-
-void MessageDialog::Place(HWND__* dialog, HWND__* owner, const Layout& layout) const
-{
-    // Centred on the owner, kept inside the work area.
-    const RECT work = WorkArea(owner);
-    RECT around = work;
-    if (owner) GetWindowRect(owner, &around);
-    // A minimised owner sits off the screen: centred on where it was.
-    WINDOWPLACEMENT placement{};
-    placement.length = sizeof placement;
-    if (owner && IsIconic(owner) && GetWindowPlacement(owner, &placement))
-        around = placement.rcNormalPosition;
-    const int left = std::clamp<int>(around.left + (Width(around) - layout.window.cx) / 2, work.left,
-                                     std::max<int>(work.left, work.right - layout.window.cx));
-    const int top = std::clamp<int>(around.top + (Height(around) - layout.window.cy) / 2, work.top,
-                                    std::max<int>(work.top, work.bottom - layout.window.cy));
-    SetWindowPos(dialog, nullptr, left, top, layout.window.cx, layout.window.cy,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-
-    const auto place = [&](int id, const RECT& rect) {
-        HWND control = GetDlgItem(dialog, id);
-        MoveWindow(control, rect.left, rect.top, Width(rect), Height(rect), FALSE);
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    const auto create = [&](const wchar_t* control_class, DWORD style, int id, const RECT& place) {
+        HWND control = CreateWindowExW(0, control_class, L"", WS_CHILD | WS_VISIBLE | style, place.left,
+                                       place.top, Width(place), Height(place), window_,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                       GetModuleHandleW(nullptr), nullptr);
+        if (control) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         return control;
     };
-    if (icon_ == Icon::Error)
-        SendMessageW(place(kIconId, layout.icon), STM_SETICON,
-                     reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-    HWND text = place(kTextId, layout.text);
+    if (icon_ == Icon::Error) {
+        HWND icon = create(WC_STATICW, SS_ICON, kIconId, layout_->icon);
+        if (!icon) return false;
+        SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+    }
+    // The box breaks the lines itself: the edit wraps none (auto-scrolling
+    // sideways) and has no horizontal scroll bar.
+    HWND text = create(WC_EDITW, ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP,
+                       kTextId, layout_->text);
+    HWND button = create(WC_BUTTONW, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, layout_->button);
+    if (!text || !button) return false;
     // The text fills the edit as it was measured: no margins (the font
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(text, shown_.c_str());
     SetWindowSubclass(text, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
-    HWND button = place(IDOK, layout.button);
+    SetWindowTextW(button, L"OK");
     SetWindowSubclass(button, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
     SetFocus(button);
+    return true;
 }
 
-std::intptr_t MessageDialog::HandleMessage(HWND__* dialog, unsigned message, std::uintptr_t wparam,
-                                           std::intptr_t)
+std::intptr_t MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
 {
     switch (message) {
-    case WM_INITDIALOG:
-        Place(dialog, GetWindow(dialog, GW_OWNER), *layout_);
-        return FALSE;  // the focus is set
+    case WM_CREATE:
+        return CreateControls() ? 0 : -1;
     case WM_COMMAND:
+        // Esc and Alt+F4 reach the box as IDCANCEL.
         if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
-            EndDialog(dialog, IDOK);
-            return TRUE;
+            Close();
+            return 0;
         }
         break;
     }
-    return FALSE;
+    return DefDlgProcW(window_, message, wparam, lparam);
 }
 
 std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,
@@ -436,11 +439,11 @@ std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message
         return DefSubclassProc(control, message, wparam, lparam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB);
     case WM_KEYDOWN:
         if (control_held && (wparam == 'C' || wparam == VK_INSERT)) {
-            Copy(GetParent(control));
+            Copy();
             return 0;
         }
         if (control_held && wparam == 'A') {
-            SendDlgItemMessageW(GetParent(control), kTextId, EM_SETSEL, 0, -1);
+            SendDlgItemMessageW(window_, kTextId, EM_SETSEL, 0, -1);
             return 0;
         }
         break;
@@ -449,16 +452,16 @@ std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message
         if (wparam == 1 || wparam == 3) return 0;
         break;
     case WM_COPY:  // the edit's context menu
-        Copy(GetParent(control));
+        Copy();
         return 0;
     }
     return DefSubclassProc(control, message, wparam, lparam);
 }
 
-void MessageDialog::Copy(HWND__* dialog) const
+void MessageDialog::Copy() const
 {
     DWORD start = 0, end = 0;
-    SendDlgItemMessageW(dialog, kTextId, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+    SendDlgItemMessageW(window_, kTextId, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                         reinterpret_cast<LPARAM>(&end));
     // A place in the shown text back in the message as given, without the
     // characters put in before it.
@@ -470,7 +473,7 @@ void MessageDialog::Copy(HWND__* dialog) const
         start == end ? given_ : given_.substr(given(start), given(end) - given(start));
     // Another program holding the clipboard leaves it as it was: the user
     // copies again.
-    if (!OpenClipboard(dialog)) return;
+    if (!OpenClipboard(window_)) return;
     EmptyClipboard();
     const SIZE_T bytes = (copied.size() + 1) * sizeof(wchar_t);
     if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
@@ -481,4 +484,4 @@ void MessageDialog::Copy(HWND__* dialog) const
     CloseClipboard();
 }
 
-}  // namespace toolkit::win32
+}  // namespace toolkit::native

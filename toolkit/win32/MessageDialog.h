@@ -8,11 +8,15 @@
 struct HWND__;
 struct HFONT__;
 
-namespace toolkit::win32 {
+namespace toolkit::native {
 
-// The program's own modal box: a system dialog (#32770) owned by the given
-// window, with the error icon or none, the message in a read-only edit that
-// wraps long tokens at any character and lets the text be selected and
+template <typename Owner>
+struct WindowProcedure;
+
+// The program's own modal box: a window of its own class on the system's
+// dialog procedure, owned by the given window, which is disabled while the
+// box is up; with the error icon or none, the message in a read-only edit
+// that wraps long tokens at any character and lets the text be selected and
 // copied as given (an error's quoted text is isolated on screen only), and one
 // OK button, default and focused. It is as wide as its text needs, within
 // the owner's work area, at least as wide as its title needs, as high as its
@@ -29,24 +33,30 @@ public:
     // Shows the box and returns when the user has closed it.
     void Run(HWND__* owner);
 
-    // The bodies of the dialog procedure and of the text and button subclass
-    // (copying, selecting all, the keys left to the box), run inside
-    // the application's dispatch.
-    std::intptr_t HandleMessage(HWND__* dialog, unsigned message, std::uintptr_t wparam,
-                                std::intptr_t lparam);
+    // The box's window while it is up, else nullptr.
+    HWND__* Handle() const { return window_; }
+
+    // The bodies of the box's window procedure and of the text and button
+    // subclass (copying, selecting all, the keys left to the box), run
+    // inside the application's dispatch.
+    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
     std::intptr_t HandleTextMessage(HWND__* control, unsigned message, std::uintptr_t wparam,
                                     std::intptr_t lparam);
 
 private:
+    friend struct WindowProcedure<MessageDialog>;
     struct Layout;
 
+    void Attach(HWND__* window) { window_ = window; }
     Layout Arrange(HWND__* owner) const;
-    std::vector<unsigned short> Template(const Layout& layout) const;
-    void Place(HWND__* dialog, HWND__* owner, const Layout& layout) const;
+    bool CreateControls();
+    void RunModal(HWND__* owner);
+    void EnableOwner();
+    void Close();
     // Makes the edit's text from the message, its lines broken before the
     // given places.
     void Show(const std::vector<std::size_t>& breaks);
-    void Copy(HWND__* dialog) const;
+    void Copy() const;
 
     Icon icon_;
     std::wstring title_;
@@ -60,6 +70,9 @@ private:
     HFONT__* font_ = nullptr;
     bool own_font_ = false;
     const Layout* layout_ = nullptr;  // while the box is up
+    HWND__* window_ = nullptr;
+    HWND__* disabled_owner_ = nullptr;  // by the box, while it is up
+    bool closed_ = false;
 };
 
-}  // namespace toolkit::win32
+}  // namespace toolkit::native

@@ -68,7 +68,7 @@ struct NumericEditSubclass {
 NumericEdit::NumericEdit(HWND__* handle)
     : Control(handle),
       last_text_(surface_.Text()),
-      window_color_(win32::SystemColor(COLOR_WINDOW)),
+      window_color_(native::SystemColor(COLOR_WINDOW)),
       color_(window_color_),
       background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW)))
 {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace toolkit::win32 {
+namespace toolkit::native {
 
 Rgb SystemColor(int index)
 {
@@ -10,4 +10,4 @@ Rgb SystemColor(int index)
     return {GetRValue(color), GetGValue(color), GetBValue(color)};
 }
 
-}  // namespace toolkit::win32
+}  // namespace toolkit::native

@@ -2,9 +2,9 @@
 
 #include "toolkit/Rgb.h"
 
-namespace toolkit::win32 {
+namespace toolkit::native {
 
 // One of the system's colours (COLOR_WINDOW, COLOR_BTNFACE, ...).
 Rgb SystemColor(int index);
 
-}  // namespace toolkit::win32
+}  // namespace toolkit::native

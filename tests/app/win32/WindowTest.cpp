@@ -611,7 +611,7 @@ TEST(Program, StartsWritingNothingTitlesItsBoxesAndEndsWithZero)
         if (TextOf(child) == "Сохранить BIN файл") button = child;
     ASSERT_TRUE(button);
     PostMessageW(button, BM_CLICK, 0, 0);
-    const HWND box = WaitForWindow(program.process.dwProcessId, L"#32770");
+    const HWND box = WaitForWindow(program.process.dwProcessId, test_support::kBoxClass);
     ASSERT_TRUE(box);
     EXPECT_EQ(TextOf(box), "Project_tormik");
     EXPECT_EQ(GetWindow(box, GW_OWNER), window);

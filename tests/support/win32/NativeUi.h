@@ -154,6 +154,9 @@ inline std::wstring ClassName(HWND window)
     return name;
 }
 
+// The window class of the program's boxes.
+inline constexpr wchar_t kBoxClass[] = L"TormikBox";
+
 // What a modal box showed.
 struct BoxReading {
     std::string title;
@@ -218,7 +221,7 @@ inline BOOL CALLBACK ReadChild(HWND child, LPARAM into)
 
 inline BOOL CALLBACK AnswerBox(HWND window, LPARAM)
 {
-    if (ClassName(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    if (ClassName(window) != kBoxClass || !IsWindowVisible(window)) return TRUE;
     if (Inspection()) Inspection()(window);
     BoxReading reading;
     reading.title = runtime::Utf8Text(WindowText(window));

@@ -7,6 +7,7 @@
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/MessageBox.h"
+#include "toolkit/win32/MessageDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +84,109 @@ TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
     EXPECT_LE(place.right, work.right);
     EXPECT_LE(place.bottom, work.bottom);
 }
+
+// The box's own window is what the box acts on while it is up, and nothing
+// once it is closed. It is a dialog to the system: a dialog's extra bytes,
+// and the system's dialog procedure answering underneath, which is what
+// makes Windows report it as one (Wine reports the class's own name).
+TEST_F(BoxOverForm, TheBoxKnowsItsWindowWhileItIsUpAndForgetsItAfter)
+{
+    toolkit::native::MessageDialog box(toolkit::native::MessageDialog::Icon::None, "Project_tormik", "Готово");
+    HWND shown = nullptr, known = nullptr;
+    LONG_PTR extra_bytes = 0;
+    LRESULT default_button = 0;
+    const auto boxes = AnswerBoxes([&] { box.Run(Window()); }, [&](HWND up) {
+        shown = up;
+        known = box.Handle();
+        extra_bytes = GetClassLongPtrW(up, GCL_CBWNDEXTRA);
+        default_button = SendMessageW(up, DM_GETDEFID, 0, 0);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(known, shown);
+    EXPECT_GE(extra_bytes, DLGWINDOWEXTRA);
+    EXPECT_EQ(default_button, MAKELONG(IDOK, DC_HASDEFID));
+    EXPECT_FALSE(box.Handle());
+    EXPECT_FALSE(IsWindow(shown));
+}
+
+// A box of its own class is painted as the system's dialogs are: the
+// dialog's colour around its controls.
+TEST_F(BoxOverForm, TheBoxIsPaintedInTheDialogColour)
+{
+    if (!HasDisplay()) GTEST_SKIP() << "Wine's null display driver draws no pixels";
+    COLORREF margin = CLR_INVALID;
+    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
+        UpdateWindow(box);
+        Pump(box, 100);
+        margin = ScreenPixel(box, {2, 2});
+    });
+    EXPECT_EQ(margin, GetSysColor(COLOR_BTNFACE));
+}
+
+// The box ended other than by the user: the program asked to end (a quit,
+// or its window going, as when the system closes it), or the box's own
+// window destroyed. The box gives way, the window behind is enabled again
+// if it is still there, and a quit is left for the main loop.
+enum class Ending { Quit, WindowDestroyed, BoxDestroyed };
+
+class BoxEnding : public BoxOverForm, public ::testing::WithParamInterface<Ending> {
+protected:
+    // Run by a timer that the box's own loop delivers.
+    static void CALLBACK End(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(nullptr, timer);
+        const HWND box = FindWindowW(kBoxClass, nullptr);
+        box_was_up = box && IsWindowVisible(box);
+        if (ending == Ending::Quit) PostQuitMessage(7);
+        else DestroyWindow(ending == Ending::WindowDestroyed ? main_window : box);
+    }
+    static inline Ending ending;
+    static inline HWND main_window = nullptr;
+    static inline bool box_was_up = false;
+};
+
+TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
+{
+    ending = GetParam();
+    main_window = Window();
+    box_was_up = false;
+    SetTimer(nullptr, 0, 30, &End);
+    toolkit::ShowMessageBox("Project_tormik", "Готово");
+    EXPECT_TRUE(box_was_up);
+    EXPECT_FALSE(FindWindowW(kBoxClass, nullptr));
+    MSG quit{};
+    const bool quit_left = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    switch (GetParam()) {
+    case Ending::Quit:
+        ASSERT_TRUE(quit_left);
+        EXPECT_EQ(quit.wParam, 7u);
+        EXPECT_TRUE(IsWindowEnabled(Window()));
+        break;
+    case Ending::WindowDestroyed:
+        EXPECT_TRUE(quit_left);
+        EXPECT_FALSE(form.Native()->Handle());
+        break;
+    case Ending::BoxDestroyed:
+        EXPECT_FALSE(quit_left);
+        EXPECT_TRUE(IsWindowEnabled(Window()));
+        break;
+    }
+}
+
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info)
+{
+    switch (info.param) {
+    case Ending::Quit: return "Quit";
+    case Ending::WindowDestroyed: return "WindowDestroyed";
+    case Ending::BoxDestroyed: break;
+    }
+    return "BoxDestroyed";
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, BoxEnding,
+                         ::testing::Values(Ending::Quit, Ending::WindowDestroyed, Ending::BoxDestroyed),
+                         &EndingName);
 
 INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
                          ::testing::Values(Front::MainWindowMinimised, Front::AnotherWindowActive),
@@ -329,13 +433,11 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
         joined += read.lines[line];
     }
     EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(shown)));  // no character lost at a break
-    // Every line shown without scrolling, or the edit scrolls; never
-    // sideways.
+    // Every line shown without scrolling, either way.
+    EXPECT_FALSE(read.scrolls);
     EXPECT_EQ(read.first_visible, 0);
     EXPECT_EQ(read.first_x, read.format.left);
-    if (!read.scrolls) {
-        EXPECT_LE(static_cast<int>(read.lines.size()) * read.line_height, read.format.bottom - read.format.top);
-    }
+    EXPECT_LE(static_cast<int>(read.lines.size()) * read.line_height, read.format.bottom - read.format.top);
 }
 
 const std::string kDigits = "0123456789";

@@ -774,6 +774,22 @@ INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
                                            std::pair<WPARAM, bool>{VK_ESCAPE, true},
                                            std::pair<WPARAM, bool>{VK_RETURN, true}));
 
+// Alt+F4 is the system's close command, which the box takes as a cancel:
+// closed, and the window behind enabled and active again.
+TEST_F(ShownForm, AltF4ClosesTheBox)
+{
+    bool closed = false;
+    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
+        constexpr LPARAM alt_held = 1 | (1LL << 29);
+        PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, alt_held);
+        Pump(box);
+        closed = !IsWindowVisible(box);
+    });
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(IsWindowEnabled(Window()));
+    EXPECT_EQ(GetActiveWindow(), Window());
+}
+
 // --- colours ---------------------------------------------------------------------
 
 TEST_F(ShownForm, AFieldIsPaintedInItsColour)
@@ -917,6 +933,26 @@ TEST(StartFailure, AMainWindowThatCannotBeMadeIsReportedAndTheProgramEndsWithOne
     MSG quit;
     EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
     EXPECT_EQ(application.Run(), 1);
+}
+
+// The window destroyed under the form, as by the user closing it: the form
+// lets go of its handle then, and no box shown later is given the window
+// that is gone as its owner.
+TEST(FormWindow, AWindowDestroyedUnderTheFormIsForgotten)
+{
+    {
+        toolkit::Form form{TormikLayout};
+        const HWND window = form.Native()->Handle();
+        ASSERT_TRUE(window);
+        DestroyWindow(window);
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_FALSE(form.Native()->Handle());
+        MSG quit;
+        EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // the loop's end
+    }
+    const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_FALSE(boxes[0].owner);
 }
 
 TEST(CurrentFolder, ACyrillicFolderComesBackAsUtf8)
