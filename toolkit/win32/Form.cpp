@@ -21,23 +21,17 @@ constexpr wchar_t kWindowClass[] = L"TormikForm";
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kApplicationIcon = 1;   // the executable's icon resource
 
-void RegisterWindowClass()
+void RegisterFormClass()
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    if (GetClassInfoExW(instance, kWindowClass, &window_class)) return;
-    window_class.style = CS_HREDRAW | CS_VREDRAW;
-    window_class.lpfnWndProc = &WindowProcedure<Form>::Procedure;
-    window_class.hInstance = instance;
-    window_class.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(kApplicationIcon));
-    window_class.hIconSm = static_cast<HICON>(
-        LoadImageW(instance, MAKEINTRESOURCEW(kApplicationIcon), IMAGE_ICON,
-                   GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    window_class.lpszClassName = kWindowClass;
-    if (!RegisterClassExW(&window_class)) throw std::runtime_error("cannot register the window class");
+    const bool registered = RegisterWindowClass<Form>(kWindowClass, [](WNDCLASSEXW& window_class) {
+        window_class.style = CS_HREDRAW | CS_VREDRAW;
+        window_class.hIcon = LoadIconW(window_class.hInstance, MAKEINTRESOURCEW(kApplicationIcon));
+        window_class.hIconSm = static_cast<HICON>(
+            LoadImageW(window_class.hInstance, MAKEINTRESOURCEW(kApplicationIcon), IMAGE_ICON,
+                       GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+        window_class.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    });
+    if (!registered) throw std::runtime_error("cannot register the window class");
 }
 
 int ScreenDpi()
@@ -119,7 +113,7 @@ Form::Window::~Window()
 
 Form::Form(toolkit::Form& surface, const FormLayout& layout)
 {
-    RegisterWindowClass();
+    RegisterFormClass();
     // At the design density the stored layout applies as it is; elsewhere
     // the font follows the density and the layout the font's measured height.
     const int dpi = ScreenDpi();

@@ -27,17 +27,10 @@ constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME;
 // the accessibility proxies go by, is then the dialog class).
 void RegisterBoxClass()
 {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSEXW box_class{};
-    box_class.cbSize = sizeof box_class;
-    if (GetClassInfoExW(instance, kBoxClass, &box_class)) return;
-    box_class.style = CS_SAVEBITS | CS_DBLCLKS;
-    box_class.lpfnWndProc = &WindowProcedure<MessageDialog>::Procedure;
-    box_class.cbWndExtra = DLGWINDOWEXTRA;
-    box_class.hInstance = instance;
-    box_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    box_class.lpszClassName = kBoxClass;
-    RegisterClassExW(&box_class);
+    RegisterWindowClass<MessageDialog>(kBoxClass, [](WNDCLASSEXW& box_class) {
+        box_class.style = CS_SAVEBITS | CS_DBLCLKS;
+        box_class.cbWndExtra = DLGWINDOWEXTRA;
+    });
 }
 
 LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,

@@ -43,4 +43,22 @@ struct WindowProcedure {
     }
 };
 
+// Registers the class `name` of windows on this procedure, once: the arrow
+// cursor and what `describe` adds (styles, icons, background, extra bytes);
+// false where the system refuses it.
+template <typename Owner, typename Describe>
+bool RegisterWindowClass(const wchar_t* name, Describe describe)
+{
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    if (GetClassInfoExW(instance, name, &window_class)) return true;
+    window_class.lpfnWndProc = &WindowProcedure<Owner>::Procedure;
+    window_class.hInstance = instance;
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.lpszClassName = name;
+    describe(window_class);
+    return RegisterClassExW(&window_class) != 0;
+}
+
 }  // namespace toolkit::native
