@@ -4,6 +4,8 @@
 // platform's window test: each platform drives its own controls through it.
 // Texts are UTF-8.
 
+#include <ostream>
+
 namespace test_support {
 
 // A text pasted over the whole of a field (the middle one) that held `before`.
@@ -15,6 +17,9 @@ struct PastedRuleCase {
     bool red;
     // The text the error box quotes as no integer; "" where no box appears.
     const char* refused;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const PastedRuleCase& rule, std::ostream* out) { *out << rule.name; }
 };
 
 inline constexpr PastedRuleCase kPastedRuleCases[] = {
@@ -48,6 +53,8 @@ struct TypedRuleCase {
     // Only the rule's own reset (or the start's selection, where no digit
     // came) leaves a selection behind.
     const char* selected;
+
+    friend void PrintTo(const TypedRuleCase& rule, std::ostream* out) { *out << rule.name; }
 };
 
 inline constexpr TypedRuleCase kTypedRuleCases[] = {
