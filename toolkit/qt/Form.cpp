@@ -76,13 +76,6 @@ int Form::Scaled(int design_value) const
     return MulDiv(design_value, measured_text_height_, DesignTextHeight);
 }
 
-void Form::FocusFirst()
-{
-    if (!first_in_tab_order_) return;
-    first_in_tab_order_->setFocus(Qt::TabFocusReason);
-    if (auto* field = qobject_cast<NumericEdit*>(first_in_tab_order_)) field->selectAll();
-}
-
 void Form::ApplyDesign(const FormLayout& layout)
 {
     const int dpi = static_cast<int>(std::lround(screen()->logicalDotsPerInchY()));
@@ -157,7 +150,10 @@ Form::~Form() = default;
 
 void Form::FocusFirst()
 {
-    native_->FocusFirst();
+    QWidget* first = native_->FirstInTabOrder();
+    if (!first) return;
+    first->setFocus(Qt::TabFocusReason);
+    if (auto* field = qobject_cast<native::NumericEdit*>(first)) field->selectAll();
 }
 
 }  // namespace toolkit

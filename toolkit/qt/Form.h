@@ -35,8 +35,8 @@ public:
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
 
-    // The focus to the first control in tab order, its text selected.
-    void FocusFirst();
+    // The control the Tab order starts with, or null.
+    QWidget* FirstInTabOrder() const { return first_in_tab_order_; }
 
 private:
     void CreateControls(toolkit::Form& surface, const FormLayout& layout);
