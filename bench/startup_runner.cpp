@@ -2,7 +2,8 @@
 // median time from process start to first painted frame and the median peak
 // resident memory, with their ratios and the spread of the ratios of the
 // pairs: a ratio is only claimed within its goal where the spread is too.
-#include <algorithm>
+#include "bench/PairSpread.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -59,45 +60,6 @@ Start Measure(const std::string& program)
     return {(std::stoll(printed) - started) / 1e6, usage.ru_maxrss};
 }
 
-template <typename T>
-T Median(std::vector<T> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The ratios of the pairs, each start of the program against the floor's
-// started right after it, so that a slow moment of the machine weighs on
-// both.
-template <typename T>
-std::vector<double> PairRatios(const std::vector<T>& program, const std::vector<T>& floor)
-{
-    std::vector<double> ratios;
-    for (size_t i = 0; i < program.size(); ++i)
-        ratios.push_back(static_cast<double>(program[i]) / static_cast<double>(floor[i]));
-    std::sort(ratios.begin(), ratios.end());
-    return ratios;
-}
-
-// The pairs' median ratio, their interquartile range and their extremes,
-// and whether the goal is met: only where the middle half of the pairs is
-// within it, since a range reaching past it is the machine's noise and
-// proves nothing either way.
-std::string RatioAndSpread(const std::vector<double>& ratios, double goal)
-{
-    const size_t n = ratios.size();
-    const double low = ratios[n / 4];
-    const double high = ratios[(3 * n) / 4 < n ? (3 * n) / 4 : n - 1];
-    const char* verdict = high <= goal  ? "within the goal"
-                          : low > goal ? "above the goal"
-                                       : "spread wider than the goal, not claimed";
-    char text[200];
-    std::snprintf(text, sizeof text,
-                  "pair ratio median %.3f, interquartile %.3f-%.3f, range %.3f-%.3f (goal <= %.2f: %s)",
-                  ratios[n / 2], low, high, ratios.front(), ratios.back(), goal, verdict);
-    return text;
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -122,11 +84,11 @@ int main(int argc, char** argv)
             peaks[p].push_back(start.peak_kib);
         }
     }
-    const double time[2] = {Median(times[0]), Median(times[1])};
-    const long peak[2] = {Median(peaks[0]), Median(peaks[1])};
+    const double time[2] = {bench::Median(times[0]), bench::Median(times[1])};
+    const long peak[2] = {bench::Median(peaks[0]), bench::Median(peaks[1])};
     std::printf("start-up to first frame (median of %d): window %.1f ms, floor %.1f ms;\n  %s\n", runs,
-                time[0], time[1], RatioAndSpread(PairRatios(times[0], times[1]), 1.05).c_str());
+                time[0], time[1], bench::RatioAndSpread(bench::PairRatios(times[0], times[1]), 1.05).c_str());
     std::printf("peak resident memory (median of %d): window %ld KiB, floor %ld KiB;\n  %s\n", runs,
-                peak[0], peak[1], RatioAndSpread(PairRatios(peaks[0], peaks[1]), 1.03).c_str());
+                peak[0], peak[1], bench::RatioAndSpread(bench::PairRatios(peaks[0], peaks[1]), 1.03).c_str());
     return 0;
 }

@@ -43,15 +43,19 @@ cmake --preset windows -DTORMIK_BENCHMARKS=ON >/dev/null
 cmake --build --preset windows --target Project_Tormik bench_win32_floor bench_win32_startup >/dev/null
 windows=$PWD/build-windows
 trap 'rm -rf "$work"; scripts/wine-run.sh "$windows/wine-prefix" --stop' EXIT
-echo "windows executable: Project_Tormik.exe $(stat -c %s "$windows/app/Project_Tormik.exe") bytes," \
+echo "windows executable as built: Project_Tormik.exe $(stat -c %s "$windows/app/Project_Tormik.exe") bytes," \
   "floor $(stat -c %s "$windows/bench/win32/bench_win32_floor.exe") bytes"
 # As the archive and the package ship them: stripped.
 cmake --build --preset windows --target tormik-eeprom >/dev/null
 stripped() { "$1" -o "$work/stripped" "$2" && stat -c %s "$work/stripped"; }
-echo "stripped: Project_Tormik.exe $(stripped x86_64-w64-mingw32-strip "$windows/app/Project_Tormik.exe") bytes," \
-  "tormik-eeprom.exe $(stripped x86_64-w64-mingw32-strip "$windows/cli/tormik-eeprom.exe") bytes," \
+program_size=$(stripped x86_64-w64-mingw32-strip "$windows/app/Project_Tormik.exe")
+floor_size=$(stripped x86_64-w64-mingw32-strip "$windows/bench/win32/bench_win32_floor.exe")
+cli_size=$(stripped x86_64-w64-mingw32-strip "$windows/cli/tormik-eeprom.exe")
+echo "stripped: Project_Tormik.exe $program_size bytes, floor $floor_size bytes," \
+  "ratio $(awk "BEGIN {printf \"%.3f\", $program_size / $floor_size}") (goal <= 1.15);" \
+  "tormik-eeprom.exe $cli_size bytes (goal <= 614400);" \
   "tormik-eeprom on Linux $(stripped strip "$root/build/cli/tormik-eeprom") bytes"
-startup=("$windows/bench/win32/bench_win32_startup.exe" "${WINDOWS_STARTUP_RUNS:-20}"
+startup=("$windows/bench/win32/bench_win32_startup.exe" "${WINDOWS_STARTUP_RUNS:-40}"
          "$windows/app/Project_Tormik.exe" "$windows/bench/win32/bench_win32_floor.exe")
 echo "null display driver:"
 scripts/wine-run.sh "$windows/wine-prefix" "${startup[@]}"

@@ -1,8 +1,12 @@
-// bench_win32_startup RUNS PROGRAM FLOOR: starts each program RUNS times,
-// alternating, and prints the median time from the start of the process to
-// its first painted frame, and the median peak memory, with their ratios.
+// bench_win32_startup RUNS PROGRAM FLOOR: starts the program and its floor
+// in turn, RUNS times each, and prints the median time from the start of the
+// process to its first painted frame and the median peak memory, with the
+// spread of the ratios of the pairs: a ratio is only claimed within its goal
+// where the spread is too.
 // The first painted frame: the process waits for input for the first time,
 // which comes only after its first WM_PAINT has been handled.
+#include "bench/PairSpread.h"
+
 #include <windows.h>
 #include <psapi.h>
 
@@ -68,13 +72,6 @@ Run Measure(const std::wstring& program)
     return {painted - start, static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0)};
 }
 
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 }  // namespace
 
 int wmain(int argc, wchar_t** argv)
@@ -93,11 +90,11 @@ int wmain(int argc, wchar_t** argv)
             peaks[which].push_back(run.peak_megabytes);
         }
     }
-    const double time = Median(times[0]), floor_time = Median(times[1]);
-    const double peak = Median(peaks[0]), floor_peak = Median(peaks[1]);
-    std::printf("windows start-up to first paint (median of %d): window %.1f ms, floor %.1f ms, "
-                "ratio %.3f (goal <= 1.10)\n", runs, time, floor_time, time / floor_time);
-    std::printf("windows peak working set (median of %d): window %.2f MiB, floor %.2f MiB, "
-                "ratio %.3f (goal <= 1.05)\n", runs, peak, floor_peak, peak / floor_peak);
+    std::printf("windows start-up to first paint (median of %d): window %.1f ms, floor %.1f ms;\n  %s\n",
+                runs, bench::Median(times[0]), bench::Median(times[1]),
+                bench::RatioAndSpread(bench::PairRatios(times[0], times[1]), 1.05).c_str());
+    std::printf("windows peak working set (median of %d): window %.2f MiB, floor %.2f MiB;\n  %s\n",
+                runs, bench::Median(peaks[0]), bench::Median(peaks[1]),
+                bench::RatioAndSpread(bench::PairRatios(peaks[0], peaks[1]), 1.03).c_str());
     return 0;
 }
