@@ -5,6 +5,7 @@
 #include "support/ConversionBox.h"
 #include "support/ModalBoxes.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/NumericEdit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,13 +28,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     application = new toolkit::Application(*argc, *argv);
     window = new TF_Tormik();
-    window->show();
+    window->Native()->show();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    toolkit::NumericEdit* field = window->E_med;
+    toolkit::native::NumericEdit* field = window->E_med->Native();
     field->setText(QStringLiteral("1"));  // a valid start, not red
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data),
                                            static_cast<qsizetype>(size));
@@ -41,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto value = fuzz_reference::Convert(text.toStdString());
     const QString after = field->text();
-    const bool red = field->Color() == toolkit::Rgb{255, 0, 0};
+    const bool red = field->Surface().Color() == toolkit::Rgb{255, 0, 0};
     if (text.isEmpty() || (value && (*value < 0 || *value > 100))) {
         if (after != QStringLiteral("0") || !red || !boxes.empty()) Fail("no reset", text);
     } else if (value) {
