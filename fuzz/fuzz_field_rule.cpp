@@ -5,6 +5,7 @@
 #include "support/ConversionBox.h"
 #include "support/ModalBoxes.h"
 #include "toolkit/Application.h"
+#include "toolkit/qt/Form.h"
 #include "toolkit/qt/NumericEdit.h"
 
 #include <cstdio>
