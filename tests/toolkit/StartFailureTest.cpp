@@ -54,7 +54,8 @@ private slots:
         const std::string written =
             StandardErrorOf([&] { boxes = test_support::AnswerBoxes([&] { application_.CreateForm(form); }); });
         QVERIFY(!form);
-        QCOMPARE(written, std::string("Нет памяти для окна.\n"));
+        // The message as its own line; the window system may warn there too.
+        QVERIFY2(("\n" + written).find("\nНет памяти для окна.\n") != std::string::npos, written.c_str());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].title, QString("start_failure_tests"));
         QCOMPARE(boxes[0].text, QString("Нет памяти для окна."));
