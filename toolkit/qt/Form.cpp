@@ -23,7 +23,7 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
     resize(layout.client_width, layout.client_height);
     CreateControls(surface, layout);
     ApplyDesign(layout);
-    AttachBuddies(layout);
+    AttachBuddies(surface, layout);
     SetTabOrder(layout);
 }
 
@@ -110,15 +110,16 @@ void Form::ScaleGeometry()
     resize(Scaled(width()), Scaled(height()));
 }
 
-void Form::AttachBuddies(const FormLayout& layout)
+void Form::AttachBuddies(const toolkit::Form& surface, const FormLayout& layout)
 {
     for (const ControlLayout& control : layout.controls) {
         if (control.buddy.empty()) continue;
-        auto* buddy = Find<NumericEdit>(control.buddy);
+        toolkit::NumericEdit* buddy = surface.FindNumericEdit(control.buddy);
+        if (!buddy) continue;
         if (control.kind == ControlKind::UpDown)
-            Find<UpDown>(control.name)->Associate(buddy);
+            surface.FindUpDown(control.name)->Native()->Associate(buddy->Native());
         else if (control.kind == ControlKind::Label)
-            Find<Label>(control.name)->setBuddy(buddy);
+            surface.FindLabel(control.name)->Native()->setBuddy(buddy->Native());
     }
 }
 

@@ -2,11 +2,8 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/FormLayout.h"
-#include "toolkit/qt/Utf8.h"
 
 #include <QWidget>
-
-#include <string_view>
 
 namespace toolkit::native {
 
@@ -25,13 +22,6 @@ public:
     // handler is bound yet, so no change event runs.
     Form(toolkit::Form& surface, const FormLayout& layout);
 
-    // The control of that name in the layout, or null.
-    template <typename Control>
-    Control* Find(std::string_view name) const
-    {
-        return findChild<Control*>(FromUtf8(name), Qt::FindDirectChildrenOnly);
-    }
-
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
 
@@ -49,7 +39,8 @@ private:
     // design text height.
     void ApplyDesign(const FormLayout& layout);
     void ScaleGeometry();
-    void AttachBuddies(const FormLayout& layout);
+    // The controls are found by name through the surface they were handed to.
+    void AttachBuddies(const toolkit::Form& surface, const FormLayout& layout);
     void SetTabOrder(const FormLayout& layout);
 
     int measured_text_height_ = DesignTextHeight;

@@ -85,14 +85,6 @@ NativeKind NativeKindOf(ControlKind kind)
     return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0};
 }
 
-template <typename Control>
-Control* FindNamed(const auto& controls, std::string_view name)
-{
-    for (const auto& named : controls)
-        if (named.name == name) return named.control.get();
-    return nullptr;
-}
-
 }  // namespace
 
 void Form::FontDeleter::operator()(HFONT__* font) const
@@ -138,9 +130,9 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
     int id = kFirstControlId;
     for (const ControlLayout& control : layout.controls)
         AddControl(surface, control, CreateControl(control, id++));
-    AttachSpinners(layout);
+    AttachSpinners(surface, layout);
     ArrangeTabOrder(layout);
-    PutLabelsBeforeTheirFields(layout);
+    PutLabelsBeforeTheirFields(surface, layout);
 }
 
 Form::~Form()
@@ -171,32 +163,33 @@ void Form::AddControl(toolkit::Form& surface, const ControlLayout& control, HWND
 {
     switch (control.kind) {
     case ControlKind::NumericEdit:
-        edits_.push_back({control.name, std::make_unique<NumericEdit>(handle)});
-        surface.Adopt(control.name, edits_.back().control->Surface());
+        edits_.push_back(std::make_unique<NumericEdit>(handle));
+        surface.Adopt(control.name, edits_.back()->Surface());
         break;
     case ControlKind::UpDown:
-        up_downs_.push_back({control.name, std::make_unique<UpDown>(
+        up_downs_.push_back(std::make_unique<UpDown>(
             handle, Scaled(control.left), Scaled(control.top), Scaled(control.width),
-            Scaled(control.height))});
-        surface.Adopt(control.name, up_downs_.back().control->Surface());
+            Scaled(control.height)));
+        surface.Adopt(control.name, up_downs_.back()->Surface());
         break;
     case ControlKind::Button:
-        buttons_.push_back({control.name, std::make_unique<Button>(handle)});
-        surface.Adopt(control.name, buttons_.back().control->Surface());
+        buttons_.push_back(std::make_unique<Button>(handle));
+        surface.Adopt(control.name, buttons_.back()->Surface());
         break;
     case ControlKind::Label:
-        labels_.push_back({control.name, std::make_unique<Label>(handle)});
-        surface.Adopt(control.name, labels_.back().control->Surface());
+        labels_.push_back(std::make_unique<Label>(handle));
+        surface.Adopt(control.name, labels_.back()->Surface());
         break;
     }
 }
 
-void Form::AttachSpinners(const FormLayout& layout)
+void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout)
 {
     // A label's buddy matters only for mnemonics, and the stored texts have none.
     for (const ControlLayout& control : layout.controls)
         if (control.kind == ControlKind::UpDown && !control.buddy.empty())
-            FindUpDown(control.name)->Associate(FindNumericEdit(control.buddy));
+            if (toolkit::NumericEdit* field = surface.FindNumericEdit(control.buddy))
+                surface.FindUpDown(control.name)->Native()->Associate(field->Native());
 }
 
 void Form::ArrangeTabOrder(const FormLayout& layout)
@@ -218,33 +211,18 @@ void Form::ArrangeTabOrder(const FormLayout& layout)
     if (!order.empty()) first_in_tab_order_ = order.front().second;
 }
 
-void Form::PutLabelsBeforeTheirFields(const FormLayout& layout)
+void Form::PutLabelsBeforeTheirFields(const toolkit::Form& surface, const FormLayout& layout)
 {
     // Screen readers name an edit control after the static text just before
     // it among its siblings; labels take no focus, so this leaves Tab alone.
     for (const ControlLayout& control : layout.controls) {
         if (control.kind != ControlKind::Label || control.buddy.empty()) continue;
-        const NumericEdit* field = FindNumericEdit(control.buddy);
+        const toolkit::NumericEdit* field = surface.FindNumericEdit(control.buddy);
         if (!field) continue;
-        HWND before = GetWindow(field->Handle(), GW_HWNDPREV);
-        SetWindowPos(FindLabel(control.name)->Handle(), before ? before : HWND_TOP, 0, 0, 0, 0,
+        HWND before = GetWindow(field->Native()->Handle(), GW_HWNDPREV);
+        SetWindowPos(surface.FindLabel(control.name)->Native()->Handle(), before ? before : HWND_TOP, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     }
-}
-
-NumericEdit* Form::FindNumericEdit(std::string_view name) const
-{
-    return FindNamed<NumericEdit>(edits_, name);
-}
-
-UpDown* Form::FindUpDown(std::string_view name) const
-{
-    return FindNamed<UpDown>(up_downs_, name);
-}
-
-Label* Form::FindLabel(std::string_view name) const
-{
-    return FindNamed<Label>(labels_, name);
 }
 
 int Form::Scaled(int design_value) const
@@ -264,7 +242,7 @@ void Form::FocusFirst()
 
 void Form::Show(int show_command)
 {
-    for (const auto& named : up_downs_) named.control->WritePosition();
+    for (const auto& spinner : up_downs_) spinner->WritePosition();
     ShowWindow(Handle(), show_command);
     UpdateWindow(Handle());
 }
@@ -302,7 +280,7 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
         return reinterpret_cast<std::intptr_t>(font_.get());
     case WM_SIZE:
         if (wparam != SIZE_MINIMIZED)
-            for (const auto& named : labels_) named.control->FitToForm();
+            for (const auto& label : labels_) label->FitToForm();
         return 0;
     case WM_SETFOCUS:
         if (focus_) SetFocus(focus_);

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 struct HWND__;
@@ -37,10 +36,6 @@ public:
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
-    // The control of that name in the layout, or null.
-    NumericEdit* FindNumericEdit(std::string_view name) const;
-    UpDown* FindUpDown(std::string_view name) const;
-
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
 
@@ -56,26 +51,20 @@ public:
 
     HWND__* Handle() const { return window_.handle; }
 
-    // The window procedure's body, run inside the application's dispatch.
-    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
-
 private:
     friend struct WindowProcedure<Form>;
 
-    template <typename Control>
-    struct Named {
-        std::string_view name;
-        std::unique_ptr<Control> control;
-    };
+    // The window procedure's body, run inside the application's dispatch.
+    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
 
     // Its window from WM_NCCREATE on, nullptr from WM_NCDESTROY on.
     void Attach(HWND__* window) { window_.handle = window; }
     HWND__* CreateControl(const ControlLayout& control, int id);
     void AddControl(toolkit::Form& surface, const ControlLayout& control, HWND__* handle);
-    void AttachSpinners(const FormLayout& layout);
+    // The controls are found by name through the surface they were handed to.
+    void AttachSpinners(const toolkit::Form& surface, const FormLayout& layout);
     void ArrangeTabOrder(const FormLayout& layout);
-    void PutLabelsBeforeTheirFields(const FormLayout& layout);
-    Label* FindLabel(std::string_view name) const;
+    void PutLabelsBeforeTheirFields(const toolkit::Form& surface, const FormLayout& layout);
     // The form's own control that sent a notification, or null.
     Control* Sender(unsigned message, std::intptr_t lparam) const;
 
@@ -98,10 +87,10 @@ private:
     int measured_text_height_ = DesignTextHeight;
     HWND__* first_in_tab_order_ = nullptr;
     HWND__* focus_ = nullptr;
-    std::vector<Named<NumericEdit>> edits_;
-    std::vector<Named<UpDown>> up_downs_;
-    std::vector<Named<Button>> buttons_;
-    std::vector<Named<Label>> labels_;
+    std::vector<std::unique_ptr<NumericEdit>> edits_;
+    std::vector<std::unique_ptr<UpDown>> up_downs_;
+    std::vector<std::unique_ptr<Button>> buttons_;
+    std::vector<std::unique_ptr<Label>> labels_;
 };
 
 }  // namespace toolkit::native

@@ -35,9 +35,6 @@ public:
     std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
                                           std::intptr_t lparam) override;
 
-    // The brush its background is painted with.
-    HBRUSH__* Background() const { return background_; }
-
 private:
     friend class toolkit::NumericEdit;
     friend struct NumericEditSubclass;
