@@ -1,12 +1,37 @@
 #include "toolkit/RunHandler.h"
 
-namespace toolkit {
+#include "toolkit/TextRules.h"
 
+#include <exception>
+
+namespace toolkit {
+namespace {
+
+// Shows the generic failure text once more after showing failed; should
+// that fail too, nothing: the message loop must go on.
 void ShowFailureAgain(void (*show_failure)(std::string_view text)) noexcept
 {
     try {
         show_failure(UnknownFailureText);
     } catch (...) {
+    }
+}
+
+}  // namespace
+
+void RunGuarded(void (*call)(void* handler), void* handler,
+                void (*show_failure)(std::string_view text)) noexcept
+{
+    try {
+        try {
+            call(handler);
+        } catch (const std::exception& failure) {
+            show_failure(ErrorText(failure.what()));
+        } catch (...) {
+            show_failure(UnknownFailureText);
+        }
+    } catch (...) {
+        ShowFailureAgain(show_failure);
     }
 }
 

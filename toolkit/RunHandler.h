@@ -1,15 +1,14 @@
 #pragma once
 
-#include "toolkit/TextRules.h"
-
-#include <exception>
+#include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace toolkit {
 
-// Shows the generic failure text once more after showing failed; should
-// that fail too, nothing: the message loop must go on.
-void ShowFailureAgain(void (*show_failure)(std::string_view text)) noexcept;
+// The guard itself, written once: `call(handler)` runs the handler.
+void RunGuarded(void (*call)(void* handler), void* handler,
+                void (*show_failure)(std::string_view text)) noexcept;
 
 // Runs an event handler so that no failure leaves it, the same on every
 // platform: a std::exception's message (as ErrorText makes it) or, for
@@ -19,17 +18,9 @@ void ShowFailureAgain(void (*show_failure)(std::string_view text)) noexcept;
 template <typename Handler>
 void RunHandler(Handler&& handler, void (*show_failure)(std::string_view text)) noexcept
 {
-    try {
-        try {
-            handler();
-        } catch (const std::exception& failure) {
-            show_failure(ErrorText(failure.what()));
-        } catch (...) {
-            show_failure(UnknownFailureText);
-        }
-    } catch (...) {
-        ShowFailureAgain(show_failure);
-    }
+    using Callable = std::remove_reference_t<Handler>;
+    RunGuarded([](void* held) { (*static_cast<Callable*>(held))(); },
+               const_cast<void*>(static_cast<const void*>(std::addressof(handler))), show_failure);
 }
 
 }  // namespace toolkit

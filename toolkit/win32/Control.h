@@ -29,6 +29,11 @@ public:
     virtual std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
                                                   std::intptr_t lparam);
 
+    // The form is about to appear for the first time.
+    virtual void FormShowing() {}
+    // The form's client area has a new size (not on minimising).
+    virtual void FormResized() {}
+
 private:
     HWND__* handle_;
 };

@@ -9,7 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -138,10 +138,7 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
 Form::~Form()
 {
     // The controls let go of their windows before the windows go.
-    edits_.clear();
-    up_downs_.clear();
-    buttons_.clear();
-    labels_.clear();
+    controls_.clear();
 }
 
 HWND__* Form::CreateControl(const ControlLayout& control, int id)
@@ -159,26 +156,31 @@ HWND__* Form::CreateControl(const ControlLayout& control, int id)
     return handle;
 }
 
+template <typename Kind>
+Kind& Form::Own(std::unique_ptr<Kind> control)
+{
+    Kind& owned = *control;
+    controls_.push_back(std::move(control));
+    return owned;
+}
+
 void Form::AddControl(toolkit::Form& surface, const ControlLayout& control, HWND__* handle)
 {
     switch (control.kind) {
     case ControlKind::NumericEdit:
-        edits_.push_back(std::make_unique<NumericEdit>(handle));
-        surface.Adopt(control.name, edits_.back()->Surface());
+        surface.Adopt(control.name, Own(std::make_unique<NumericEdit>(handle)).Surface());
         break;
     case ControlKind::UpDown:
-        up_downs_.push_back(std::make_unique<UpDown>(
-            handle, Scaled(control.left), Scaled(control.top), Scaled(control.width),
-            Scaled(control.height)));
-        surface.Adopt(control.name, up_downs_.back()->Surface());
+        surface.Adopt(control.name,
+                      Own(std::make_unique<UpDown>(handle, Scaled(control.left), Scaled(control.top),
+                                                   Scaled(control.width), Scaled(control.height)))
+                          .Surface());
         break;
     case ControlKind::Button:
-        buttons_.push_back(std::make_unique<Button>(handle));
-        surface.Adopt(control.name, buttons_.back()->Surface());
+        surface.Adopt(control.name, Own(std::make_unique<Button>(handle)).Surface());
         break;
     case ControlKind::Label:
-        labels_.push_back(std::make_unique<Label>(handle));
-        surface.Adopt(control.name, labels_.back()->Surface());
+        surface.Adopt(control.name, Own(std::make_unique<Label>(handle)).Surface());
         break;
     }
 }
@@ -194,21 +196,25 @@ void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout
 
 void Form::ArrangeTabOrder(const FormLayout& layout)
 {
-    // The dialog navigation follows the windows' z-order.
-    std::vector<std::pair<int, HWND>> order;
-    int id = kFirstControlId;
-    for (const ControlLayout& control : layout.controls) {
-        if (control.tab_order >= 0) order.emplace_back(control.tab_order, GetDlgItem(Handle(), id));
-        ++id;
-    }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // The dialog navigation follows the windows' z-order: each control goes
+    // after the one before it in tab order, equal tab orders in the layout's
+    // order. A handful of controls: each step looks for the next one afresh.
     HWND previous = HWND_TOP;
-    for (const auto& [tab_order, handle] : order) {
+    std::pair<int, std::size_t> placed{-1, 0};  // tab order, place in the layout
+    for (;;) {
+        std::optional<std::pair<int, std::size_t>> next;
+        for (std::size_t at = 0; at < layout.controls.size(); ++at) {
+            const std::pair<int, std::size_t> candidate{layout.controls[at].tab_order, at};
+            if (candidate.first >= 0 && candidate > placed && (!next || candidate < *next))
+                next = candidate;
+        }
+        if (!next) return;
+        placed = *next;
+        HWND handle = GetDlgItem(Handle(), kFirstControlId + static_cast<int>(placed.second));
         SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (previous == HWND_TOP) first_in_tab_order_ = handle;
         previous = handle;
     }
-    if (!order.empty()) first_in_tab_order_ = order.front().second;
 }
 
 void Form::PutLabelsBeforeTheirFields(const toolkit::Form& surface, const FormLayout& layout)
@@ -242,7 +248,7 @@ void Form::FocusFirst()
 
 void Form::Show(int show_command)
 {
-    for (const auto& spinner : up_downs_) spinner->WritePosition();
+    for (const auto& control : controls_) control->FormShowing();
     ShowWindow(Handle(), show_command);
     UpdateWindow(Handle());
 }
@@ -280,7 +286,7 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
         return reinterpret_cast<std::intptr_t>(font_.get());
     case WM_SIZE:
         if (wparam != SIZE_MINIMIZED)
-            for (const auto& label : labels_) label->FitToForm();
+            for (const auto& control : controls_) control->FormResized();
         return 0;
     case WM_SETFOCUS:
         if (focus_) SetFocus(focus_);

@@ -61,6 +61,8 @@ private:
     void Attach(HWND__* window) { window_.handle = window; }
     HWND__* CreateControl(const ControlLayout& control, int id);
     void AddControl(toolkit::Form& surface, const ControlLayout& control, HWND__* handle);
+    template <typename Kind>
+    Kind& Own(std::unique_ptr<Kind> control);
     // The controls are found by name through the surface they were handed to.
     void AttachSpinners(const toolkit::Form& surface, const FormLayout& layout);
     void ArrangeTabOrder(const FormLayout& layout);
@@ -87,10 +89,7 @@ private:
     int measured_text_height_ = DesignTextHeight;
     HWND__* first_in_tab_order_ = nullptr;
     HWND__* focus_ = nullptr;
-    std::vector<std::unique_ptr<NumericEdit>> edits_;
-    std::vector<std::unique_ptr<UpDown>> up_downs_;
-    std::vector<std::unique_ptr<Button>> buttons_;
-    std::vector<std::unique_ptr<Label>> labels_;
+    std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order
 };
 
 }  // namespace toolkit::native

@@ -22,6 +22,7 @@ public:
 
     // Fits a shortened line to the form's width again (the form's resizing).
     void FitToForm();
+    void FormResized() override { FitToForm(); }
 
 private:
     int TextWidth(const std::wstring& text) const;

@@ -41,6 +41,7 @@ public:
     // made ours.
     std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
                                           std::intptr_t lparam) override;
+    void FormShowing() override { WritePosition(); }
 
 private:
     toolkit::UpDown surface_{*this};
