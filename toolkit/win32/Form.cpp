@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace toolkit {
 namespace native {
@@ -85,6 +86,54 @@ NativeKind NativeKindOf(ControlKind kind)
     return {WC_STATICW, SS_LEFT | SS_NOPREFIX | SS_NOTIFY, 0};
 }
 
+bool NamesAField(const FormLayout& layout, std::string_view name)
+{
+    for (const ControlLayout& control : layout.controls)
+        if (control.name == name) return control.kind == ControlKind::NumericEdit;
+    return false;
+}
+
+bool LabelsAField(const FormLayout& layout, const ControlLayout& control)
+{
+    return control.kind == ControlKind::Label && !control.buddy.empty() &&
+           NamesAField(layout, control.buddy);
+}
+
+// The controls' places in the layout in the order they are stacked among
+// the window's children. The dialog navigation follows that order: first
+// the controls in tab order (equal tab orders in the layout's order), then
+// the others in the layout's order. Screen readers name an edit control
+// after the static text just before it: each field comes right after the
+// labels attached to it (labels take no focus, so Tab is left alone).
+std::vector<std::size_t> StackingOrder(const FormLayout& layout)
+{
+    const auto& controls = layout.controls;
+    std::vector<std::size_t> order;
+    const auto put = [&](std::size_t at) {
+        if (controls[at].kind == ControlKind::NumericEdit)
+            for (std::size_t label = 0; label < controls.size(); ++label)
+                if (LabelsAField(layout, controls[label]) && controls[label].buddy == controls[at].name)
+                    order.push_back(label);
+        order.push_back(at);
+    };
+    // A handful of controls: each step looks for the next in tab order afresh.
+    std::pair<int, std::size_t> placed{-1, 0};  // tab order, place in the layout
+    for (;;) {
+        std::optional<std::pair<int, std::size_t>> next;
+        for (std::size_t at = 0; at < controls.size(); ++at) {
+            const std::pair<int, std::size_t> candidate{controls[at].tab_order, at};
+            if (candidate.first >= 0 && candidate > placed && (!next || candidate < *next))
+                next = candidate;
+        }
+        if (!next) break;
+        placed = *next;
+        put(placed.second);
+    }
+    for (std::size_t at = 0; at < controls.size(); ++at)
+        if (controls[at].tab_order < 0 && !LabelsAField(layout, controls[at])) put(at);
+    return order;
+}
+
 }  // namespace
 
 void Form::FontDeleter::operator()(HFONT__* font) const
@@ -127,12 +176,15 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
         throw std::runtime_error("cannot create the main window");
     SetBoxOwner(window_.handle);
 
-    int id = kFirstControlId;
-    for (const ControlLayout& control : layout.controls)
-        AddControl(surface, control, CreateControl(control, id++));
+    // Made in the order they are stacked in, so that no control is moved
+    // in the stack afterwards; each keeps the id of its place in the layout.
+    for (const std::size_t at : StackingOrder(layout)) {
+        const ControlLayout& control = layout.controls[at];
+        HWND__* handle = CreateControl(control, kFirstControlId + static_cast<int>(at));
+        AddControl(surface, control, handle);
+        if (!first_in_tab_order_ && control.tab_order >= 0) first_in_tab_order_ = handle;
+    }
     AttachSpinners(surface, layout);
-    ArrangeTabOrder(layout);
-    PutLabelsBeforeTheirFields(surface, layout);
 }
 
 Form::~Form()
@@ -192,43 +244,6 @@ void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout
         if (control.kind == ControlKind::UpDown && !control.buddy.empty())
             if (toolkit::NumericEdit* field = surface.FindNumericEdit(control.buddy))
                 surface.FindUpDown(control.name)->Native()->Associate(field->Native());
-}
-
-void Form::ArrangeTabOrder(const FormLayout& layout)
-{
-    // The dialog navigation follows the windows' z-order: each control goes
-    // after the one before it in tab order, equal tab orders in the layout's
-    // order. A handful of controls: each step looks for the next one afresh.
-    HWND previous = HWND_TOP;
-    std::pair<int, std::size_t> placed{-1, 0};  // tab order, place in the layout
-    for (;;) {
-        std::optional<std::pair<int, std::size_t>> next;
-        for (std::size_t at = 0; at < layout.controls.size(); ++at) {
-            const std::pair<int, std::size_t> candidate{layout.controls[at].tab_order, at};
-            if (candidate.first >= 0 && candidate > placed && (!next || candidate < *next))
-                next = candidate;
-        }
-        if (!next) return;
-        placed = *next;
-        HWND handle = GetDlgItem(Handle(), kFirstControlId + static_cast<int>(placed.second));
-        SetWindowPos(handle, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        if (previous == HWND_TOP) first_in_tab_order_ = handle;
-        previous = handle;
-    }
-}
-
-void Form::PutLabelsBeforeTheirFields(const toolkit::Form& surface, const FormLayout& layout)
-{
-    // Screen readers name an edit control after the static text just before
-    // it among its siblings; labels take no focus, so this leaves Tab alone.
-    for (const ControlLayout& control : layout.controls) {
-        if (control.kind != ControlKind::Label || control.buddy.empty()) continue;
-        const toolkit::NumericEdit* field = surface.FindNumericEdit(control.buddy);
-        if (!field) continue;
-        HWND before = GetWindow(field->Native()->Handle(), GW_HWNDPREV);
-        SetWindowPos(surface.FindLabel(control.name)->Native()->Handle(), before ? before : HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    }
 }
 
 int Form::Scaled(int design_value) const

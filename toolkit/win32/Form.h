@@ -65,8 +65,6 @@ private:
     Kind& Own(std::unique_ptr<Kind> control);
     // The controls are found by name through the surface they were handed to.
     void AttachSpinners(const toolkit::Form& surface, const FormLayout& layout);
-    void ArrangeTabOrder(const FormLayout& layout);
-    void PutLabelsBeforeTheirFields(const toolkit::Form& surface, const FormLayout& layout);
     // The form's own control that sent a notification, or null.
     Control* Sender(unsigned message, std::intptr_t lparam) const;
 
@@ -89,7 +87,7 @@ private:
     int measured_text_height_ = DesignTextHeight;
     HWND__* first_in_tab_order_ = nullptr;
     HWND__* focus_ = nullptr;
-    std::vector<std::unique_ptr<Control>> controls_;  // in the layout's order
+    std::vector<std::unique_ptr<Control>> controls_;  // in the order they were made
 };
 
 }  // namespace toolkit::native

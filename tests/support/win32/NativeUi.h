@@ -157,6 +157,26 @@ inline std::wstring ClassName(HWND window)
 // The window class of the program's boxes.
 inline constexpr wchar_t kBoxClass[] = L"TormikBox";
 
+// A top-level window of the class made by this thread, or null; FindWindow
+// would also find those of the other tests running beside this one.
+inline HWND ThreadWindowOfClass(const wchar_t* window_class)
+{
+    struct Search {
+        const wchar_t* window_class;
+        HWND found = nullptr;
+    } search{window_class};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM into) -> BOOL {
+            auto& search = *reinterpret_cast<Search*>(into);
+            if (ClassName(window) != search.window_class) return TRUE;
+            search.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 // What a modal box showed.
 struct BoxReading {
     std::string title;

@@ -136,7 +136,7 @@ protected:
     static void CALLBACK End(HWND, UINT, UINT_PTR timer, DWORD)
     {
         KillTimer(nullptr, timer);
-        const HWND box = FindWindowW(kBoxClass, nullptr);
+        const HWND box = ThreadWindowOfClass(kBoxClass);
         box_was_up = box && IsWindowVisible(box);
         if (ending == Ending::Quit) PostQuitMessage(7);
         else DestroyWindow(ending == Ending::WindowDestroyed ? main_window : box);
@@ -154,7 +154,7 @@ TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
     SetTimer(nullptr, 0, 30, &End);
     toolkit::ShowMessageBox("Project_tormik", "Готово");
     EXPECT_TRUE(box_was_up);
-    EXPECT_FALSE(FindWindowW(kBoxClass, nullptr));
+    EXPECT_FALSE(ThreadWindowOfClass(kBoxClass));
     MSG quit{};
     const bool quit_left = PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
     switch (GetParam()) {

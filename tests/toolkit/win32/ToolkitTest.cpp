@@ -929,7 +929,7 @@ TEST(StartFailure, AMainWindowThatCannotBeMadeIsReportedAndTheProgramEndsWithOne
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
     EXPECT_FALSE(form);
     // Nothing of the window is left, and no quit was asked for by its going.
-    EXPECT_FALSE(FindWindowW(L"TormikForm", nullptr));
+    EXPECT_FALSE(ThreadWindowOfClass(L"TormikForm"));
     MSG quit;
     EXPECT_FALSE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE));
     EXPECT_EQ(application.Run(), 1);
