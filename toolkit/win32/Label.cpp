@@ -95,10 +95,15 @@ int Label::TextWidth(const std::wstring& text) const
 
 void Label::Show(const std::wstring& text)
 {
+    // The same line again (the form resized, and the line still fits as it
+    // did) leaves the control as it is.
+    if (sized_ && text == shown_) return;
     SetWindowTextW(Handle(), text.c_str());
     const SIZE extent = TextExtent(Handle(), text.empty() ? std::wstring(L" ") : text);
     SetWindowPos(Handle(), nullptr, 0, 0, text.empty() ? 0 : extent.cx, extent.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    shown_ = text;
+    sized_ = true;
 }
 
 void Label::SetTooltip(const std::wstring& text)

@@ -34,6 +34,8 @@ private:
     std::wstring kept_;
     std::wstring shortened_;
     bool shortening_ = false;
+    std::wstring shown_;  // the control's text, once it is sized to it
+    bool sized_ = false;
     HWND__* tooltip_ = nullptr;
 };
 

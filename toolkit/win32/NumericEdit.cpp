@@ -9,6 +9,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <array>
 #include <cwchar>
 #include <optional>
 
@@ -128,7 +129,14 @@ std::optional<std::intptr_t> NumericEdit::Notified(unsigned message, std::uintpt
 
 std::string NumericEdit::Text() const
 {
+    // A field's short text in one message: each message to a subclassed
+    // control costs Wine a call to its server. A longer text (a paste) is
+    // measured first.
     const HWND handle = native_.Handle();
+    std::array<wchar_t, 64> short_text;
+    const int length = GetWindowTextW(handle, short_text.data(), static_cast<int>(short_text.size()));
+    if (length + 1 < static_cast<int>(short_text.size()))
+        return runtime::Utf8Text(std::wstring_view(short_text.data(), static_cast<std::size_t>(length)));
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
     text.resize(static_cast<std::size_t>(
         GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));

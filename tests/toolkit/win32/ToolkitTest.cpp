@@ -259,6 +259,20 @@ TEST_F(ShownForm, LabelsAreSizedToTheirText)
     EXPECT_EQ(place.bottom - place.top, ScreenDensity()->text_height);
 }
 
+TEST_F(ShownForm, AFieldsTextComesBackWholeAtAnyLength)
+{
+    // Around the length read in one message, also with a character of two
+    // UTF-16 units across its end.
+    for (std::size_t digits = 60; digits <= 66; ++digits) {
+        for (const bool emoji : {false, true}) {
+            std::string text(digits, '7');
+            if (emoji) text += "\U0001F600";
+            SetWindowTextW(Handle("E_max"), runtime::WideText(text).c_str());
+            EXPECT_EQ(Field("E_max").Text(), text) << digits << (emoji ? " digits and an emoji" : " digits");
+        }
+    }
+}
+
 // --- change events -------------------------------------------------------------
 
 TEST_F(ShownForm, SettingTheSameTextRaisesNothingAndAnotherExactlyOne)
