@@ -55,7 +55,7 @@ echo "stripped: Project_Tormik.exe $program_size bytes, floor $floor_size bytes,
   "ratio $(awk "BEGIN {printf \"%.3f\", $program_size / $floor_size}") (goal <= 1.15);" \
   "tormik-eeprom.exe $cli_size bytes (goal <= 614400);" \
   "tormik-eeprom on Linux $(stripped strip "$root/build/cli/tormik-eeprom") bytes"
-startup=("$windows/bench/win32/bench_win32_startup.exe" "${WINDOWS_STARTUP_RUNS:-40}"
+startup=("$windows/bench/win32/bench_win32_startup.exe" "${WINDOWS_STARTUP_RUNS:-200}"
          "$windows/app/Project_Tormik.exe" "$windows/bench/win32/bench_win32_floor.exe")
 echo "null display driver:"
 scripts/wine-run.sh "$windows/wine-prefix" "${startup[@]}"
