@@ -43,8 +43,10 @@ cmake --preset windows -DTORMIK_BENCHMARKS=ON >/dev/null
 cmake --build --preset windows --target Project_Tormik bench_win32_floor bench_win32_startup >/dev/null
 windows=$PWD/build-windows
 trap 'rm -rf "$work"; scripts/wine-run.sh "$windows/wine-prefix" --stop' EXIT
-echo "windows executable as built: Project_Tormik.exe $(stat -c %s "$windows/app/Project_Tormik.exe") bytes," \
-  "floor $(stat -c %s "$windows/bench/win32/bench_win32_floor.exe") bytes"
+built_size=$(stat -c %s "$windows/app/Project_Tormik.exe")
+built_floor=$(stat -c %s "$windows/bench/win32/bench_win32_floor.exe")
+echo "windows executable as built: Project_Tormik.exe $built_size bytes, floor $built_floor bytes," \
+  "ratio $(awk "BEGIN {printf \"%.3f\", $built_size / $built_floor}")"
 # As the archive and the package ship them: stripped.
 cmake --build --preset windows --target tormik-eeprom >/dev/null
 stripped() { "$1" -o "$work/stripped" "$2" && stat -c %s "$work/stripped"; }
