@@ -197,14 +197,19 @@ HWND__* Form::CreateControl(const ControlLayout& control, int id)
 {
     const NativeKind native = NativeKindOf(control.kind);
     const DWORD focus = control.tab_order >= 0 && control.kind != ControlKind::UpDown ? WS_TABSTOP : 0;
+    const HFONT font = control.bold ? bold_font_.get() : font_.get();
+    const std::wstring text = runtime::WideText(control.text);
+    // A label's stored size is nominal: it is made at its text's, so that it
+    // need not be resized once it exists.
+    SIZE size{Scaled(control.width), Scaled(control.height)};
+    if (control.kind == ControlKind::Label) size = Label::SizeFor(font, text);
     HWND handle = CreateWindowExW(
-        native.extended_style, native.window_class, runtime::WideText(control.text).c_str(),
+        native.extended_style, native.window_class, text.c_str(),
         WS_CHILD | WS_VISIBLE | focus | native.style, Scaled(control.left), Scaled(control.top),
-        Scaled(control.width), Scaled(control.height), Handle(),
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+        size.cx, size.cy, Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        GetModuleHandleW(nullptr), nullptr);
     if (!handle) throw std::runtime_error("cannot create the window's controls");
-    SendMessageW(handle, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(control.bold ? bold_font_.get() : font_.get()), FALSE);
+    SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return handle;
 }
 

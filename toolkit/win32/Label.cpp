@@ -9,14 +9,19 @@ namespace toolkit {
 namespace native {
 namespace {
 
-SIZE TextExtent(HWND window, const std::wstring& text)
+HFONT FontOf(HWND window)
+{
+    return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+}
+
+SIZE TextExtent(HFONT font, const std::wstring& text)
 {
     SIZE extent{};
-    HDC dc = GetDC(window);
-    HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0)));
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(window, dc);
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ previous = SelectObject(screen, font);
+    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
     return extent;
 }
 
@@ -35,13 +40,20 @@ std::wstring MiddleShortened(const std::wstring& text, std::size_t kept_units)
 
 }  // namespace
 
+SIZE Label::SizeFor(HFONT__* font, const std::wstring& text)
+{
+    // An empty line is as high as a space, and takes no width.
+    const SIZE extent = TextExtent(font, text.empty() ? std::wstring(L" ") : text);
+    return {text.empty() ? 0 : extent.cx, extent.cy};
+}
+
 Label::Label(HWND__* handle) : Control(handle)
 {
     // The stored size is nominal: the text decides.
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
-    Show(text);
+    shown_.resize(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1);
+    shown_.resize(static_cast<std::size_t>(
+        GetWindowTextW(Handle(), shown_.data(), static_cast<int>(shown_.size()))));
+    Show(shown_);
 }
 
 void Label::Shorten(std::wstring kept, std::wstring shortened)
@@ -90,7 +102,7 @@ void Label::FitToForm()
 
 int Label::TextWidth(const std::wstring& text) const
 {
-    return TextExtent(Handle(), text).cx;
+    return TextExtent(FontOf(Handle()), text).cx;
 }
 
 void Label::Show(const std::wstring& text)
@@ -98,10 +110,13 @@ void Label::Show(const std::wstring& text)
     // The same line again (the form resized, and the line still fits as it
     // did) leaves the control as it is.
     if (sized_ && text == shown_) return;
-    SetWindowTextW(Handle(), text.c_str());
-    const SIZE extent = TextExtent(Handle(), text.empty() ? std::wstring(L" ") : text);
-    SetWindowPos(Handle(), nullptr, 0, 0, text.empty() ? 0 : extent.cx, extent.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (text != shown_) SetWindowTextW(Handle(), text.c_str());
+    // A label made at its text's size stays as it is.
+    const SIZE size = SizeFor(FontOf(Handle()), text);
+    RECT place{};
+    GetWindowRect(Handle(), &place);
+    if (place.right - place.left != size.cx || place.bottom - place.top != size.cy)
+        SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     shown_ = text;
     sized_ = true;
 }

@@ -5,6 +5,9 @@
 
 #include <string>
 
+struct HFONT__;
+struct tagSIZE;
+
 namespace toolkit::native {
 
 // The label on the system's static text control, sized to its text; a
@@ -13,6 +16,10 @@ class Label : public Control {
 public:
     // Takes over a static control the form has created.
     explicit Label(HWND__* handle);
+
+    // The size of a label showing `text` in `font`, which the form makes
+    // it at.
+    static tagSIZE SizeFor(HFONT__* font, const std::wstring& text);
 
     toolkit::Label& Surface() { return surface_; }
 
@@ -34,7 +41,7 @@ private:
     std::wstring kept_;
     std::wstring shortened_;
     bool shortening_ = false;
-    std::wstring shown_;  // the control's text, once it is sized to it
+    std::wstring shown_;  // the control's text
     bool sized_ = false;
     HWND__* tooltip_ = nullptr;
 };

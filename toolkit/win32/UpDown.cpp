@@ -21,8 +21,12 @@ RECT PlaceInParent(HWND window)
     return place;
 }
 
+// Moving costs the system messages and redrawing: a window already in place
+// is left there.
 void MoveTo(HWND window, const RECT& place)
 {
+    const RECT now = PlaceInParent(window);
+    if (EqualRect(&now, &place)) return;
     SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
                  place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
