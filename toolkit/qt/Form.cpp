@@ -21,8 +21,11 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
 {
     setWindowTitle(FromUtf8(layout.caption));
     resize(layout.client_width, layout.client_height);
+    // The font and colours first: the controls take them as they are made,
+    // instead of each being told of a change afterwards.
+    ApplyDesignFace(layout);
     CreateControls(surface, layout);
-    ApplyDesign(layout);
+    FitToDesign();
     AttachBuddies(surface, layout);
     SetTabOrder(layout);
 }
@@ -76,7 +79,7 @@ int Form::Scaled(int design_value) const
     return MulDiv(design_value, measured_text_height_, DesignTextHeight);
 }
 
-void Form::ApplyDesign(const FormLayout& layout)
+void Form::ApplyDesignFace(const FormLayout& layout)
 {
     const int dpi = static_cast<int>(std::lround(screen()->logicalDotsPerInchY()));
     QFont design_font(FromUtf8(layout.font_family));
@@ -92,11 +95,12 @@ void Form::ApplyDesign(const FormLayout& layout)
 
     // At the design density the stored layout is the layout, whatever the
     // font measures: only another density makes the text height decide.
-    if (dpi != DesignDpi) {
-        measured_text_height_ = QFontMetrics(design_font).height();
-        if (measured_text_height_ != DesignTextHeight) ScaleGeometry();
-    }
+    if (dpi != DesignDpi) measured_text_height_ = QFontMetrics(design_font).height();
+}
 
+void Form::FitToDesign()
+{
+    if (measured_text_height_ != DesignTextHeight) ScaleGeometry();
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
 }
 

@@ -33,11 +33,12 @@ private:
     // Makes the control and hands its surface to the form's.
     QWidget* CreateControl(const ControlLayout& control, toolkit::Form& surface);
     // Sets the font (pixel height at the design density) and the background,
-    // sizes the labels to their text, and on another density, where the
-    // scaled font's text height differs from the design's, scales every
-    // stored position and size, the client size included, by measured /
-    // design text height.
-    void ApplyDesign(const FormLayout& layout);
+    // and on another density measures the scaled font's text height.
+    void ApplyDesignFace(const FormLayout& layout);
+    // Sizes the labels to their text, and where the measured text height
+    // differs from the design's, scales every stored position and size, the
+    // client size included, by measured / design text height.
+    void FitToDesign();
     void ScaleGeometry();
     // The controls are found by name through the surface they were handed to.
     void AttachBuddies(const toolkit::Form& surface, const FormLayout& layout);
