@@ -18,8 +18,7 @@ struct ControlLayout {
     std::string_view buddy{};   // the field a label names or a spinner is attached to
 };
 
-// A main window's stored layout: caption, client size, font and controls,
-// the controls in the order they are created.
+// A main window's stored layout: caption, client size, font and controls.
 struct FormLayout {
     std::string_view caption;
     int client_width, client_height;

@@ -2,6 +2,7 @@
 
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/MulDiv.h"
+#include "toolkit/TabOrder.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/NumericEdit.h"
@@ -10,9 +11,7 @@
 #include <QFontMetrics>
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace toolkit {
 namespace native {
@@ -129,15 +128,10 @@ void Form::AttachBuddies(const toolkit::Form& surface, const FormLayout& layout)
 
 void Form::SetTabOrder(const FormLayout& layout)
 {
-    std::vector<const ControlLayout*> order;
-    for (const ControlLayout& control : layout.controls)
-        if (control.tab_order >= 0 && control.kind != ControlKind::UpDown &&
-            control.kind != ControlKind::Label)
-            order.push_back(&control);
-    std::sort(order.begin(), order.end(),
-              [](const auto* a, const auto* b) { return a->tab_order < b->tab_order; });
     QWidget* previous = nullptr;
-    for (const ControlLayout* control : order) {
+    for (const std::size_t at : InTabOrder(layout)) {
+        const ControlLayout* control = &layout.controls[at];
+        if (control->kind == ControlKind::UpDown || control->kind == ControlKind::Label) continue;
         auto* widget = findChild<QWidget*>(FromUtf8(control->name), Qt::FindDirectChildrenOnly);
         if (previous)
             setTabOrder(previous, widget);

@@ -1,6 +1,7 @@
 #include "toolkit/win32/Form.h"
 
 #include "toolkit/MulDiv.h"
+#include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/MessageBox.h"
 #include "toolkit/win32/WindowProcedure.h"
@@ -9,7 +10,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -101,8 +101,7 @@ bool LabelsAField(const FormLayout& layout, const ControlLayout& control)
 
 // The controls' places in the layout in the order they are stacked among
 // the window's children. The dialog navigation follows that order: first
-// the controls in tab order (equal tab orders in the layout's order), then
-// the others in the layout's order. Screen readers name an edit control
+// the controls in tab order, then the others in the layout's order. Screen readers name an edit control
 // after the static text just before it: each field comes right after the
 // labels attached to it (labels take no focus, so Tab is left alone).
 std::vector<std::size_t> StackingOrder(const FormLayout& layout)
@@ -116,19 +115,7 @@ std::vector<std::size_t> StackingOrder(const FormLayout& layout)
                     order.push_back(label);
         order.push_back(at);
     };
-    // A handful of controls: each step looks for the next in tab order afresh.
-    std::pair<int, std::size_t> placed{-1, 0};  // tab order, place in the layout
-    for (;;) {
-        std::optional<std::pair<int, std::size_t>> next;
-        for (std::size_t at = 0; at < controls.size(); ++at) {
-            const std::pair<int, std::size_t> candidate{controls[at].tab_order, at};
-            if (candidate.first >= 0 && candidate > placed && (!next || candidate < *next))
-                next = candidate;
-        }
-        if (!next) break;
-        placed = *next;
-        put(placed.second);
-    }
+    for (const std::size_t at : InTabOrder(layout)) put(at);
     for (std::size_t at = 0; at < controls.size(); ++at)
         if (controls[at].tab_order < 0 && !LabelsAField(layout, controls[at])) put(at);
     return order;
