@@ -3,6 +3,6 @@
 # (the linux workflow); then the same for the Windows build, under Wine.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/setup.sh
+scripts/setup.sh test
 cmake --workflow --preset linux
 scripts/test-windows.sh

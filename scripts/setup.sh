@@ -1,20 +1,25 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that
-# are missing, so that a second run costs nothing.
+# Installs the Debian packages that are missing, and only those, so that a
+# second run costs nothing.
+#   scripts/setup.sh run    what building and running the two programs needs
+#   scripts/setup.sh test   that, and what the tests need (the default)
 set -euo pipefail
 
-packages=(
+run_packages=(
   cmake make g++ pkg-config      # the build
-  qt6-base-dev                   # Qt 6 Widgets
+  qt6-base-dev                   # Qt 6 Widgets, with its platform plugins
+  fonts-dejavu-core              # a sans font with Cyrillic for the window
+  qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
+  scdoc gzip                     # the manual pages, made by the build
+)
+test_packages=(
   libgtest-dev                   # tests of the Qt-free layers
   srecord                        # tests: the image read by SRecord's srec_cat
   desktop-file-utils appstream   # tests: validation of the desktop files
   dpkg-dev file                  # the .deb package and its dependency scan
   clang libclang-rt-14-dev       # the sanitized build and the fuzzers
   strace                         # the benchmark of the save command's system calls
-  fonts-dejavu-core              # a sans font with Cyrillic for the window
   libqt6svg6                     # tests: Qt's SVG plugins present, and left unloaded at start
-  qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build
   binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
   googletest                     # GoogleTest's sources, built for Windows
@@ -25,9 +30,14 @@ packages=(
   scrot xdotool                  # the Windows screenshot: found and grabbed
   openbox                        # the screenshot's and the descriptor test's window manager
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
-  scdoc gzip                     # the manual pages
   man-db lintian                 # tests: the manual pages rendered, the .deb checked
 )
+
+case "${1:-test}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "setup: usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+esac
 
 fail() {
   echo "setup: cannot install the missing packages: ${missing[*]}" >&2
