@@ -3,6 +3,7 @@
 # second run costs nothing.
 #   scripts/setup.sh run    what building and running the two programs needs
 #   scripts/setup.sh test   that, and what the tests need (the default)
+#   scripts/setup.sh --list run|test   only prints the list's packages
 set -euo pipefail
 
 run_packages=(
@@ -33,11 +34,20 @@ test_packages=(
   man-db lintian                 # tests: the manual pages rendered, the .deb checked
 )
 
+list_only=false
+if [ "${1:-}" = --list ]; then
+  list_only=true
+  shift
+fi
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "setup: usage: scripts/setup.sh [run|test]" >&2; exit 2 ;;
+  *) echo "setup: usage: scripts/setup.sh [--list] [run|test]" >&2; exit 2 ;;
 esac
+if $list_only; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 fail() {
   echo "setup: cannot install the missing packages: ${missing[*]}" >&2
