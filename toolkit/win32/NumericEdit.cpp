@@ -54,6 +54,14 @@ struct NumericEditSubclass {
             case WM_PASTE:
                 field->Paste();
                 break;
+            case WM_KEYDOWN:
+                // Shift+Insert: the control pastes without a WM_PASTE, and
+                // so with its own paste.
+                if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0)
+                    field->Paste();
+                else
+                    result = DefSubclassProc(window, message, wparam, lparam);
+                break;
             case WM_SETFOCUS:
                 result = DefSubclassProc(window, message, wparam, lparam);
                 if (!field->clicking_) SendMessageW(window, EM_SETSEL, 0, -1);

@@ -218,13 +218,59 @@ bool AnotherProgramCopies(const std::wstring& text)
     return code == 0;
 }
 
-// The paste by the message, as the edit's context menu sends it, or by the
-// user's Ctrl+V in the field.
-class PastesBox : public BoxOverForm, public ::testing::WithParamInterface<bool> {};
+// Every way a user pastes into a field: the message other programs send,
+// and the keys and the context menu's item through the system's input
+// queue, the control's own handling of each left to it.
+enum class PasteWay { PasteMessage, CtrlV, ShiftInsert, ContextMenu };
+constexpr const char* kPasteWayNames[] = {"PasteMessage", "CtrlV", "ShiftInsert", "ContextMenu"};
+
+// The context menu's Paste, clicked as the user does, by a timer that the
+// menu's own loop delivers once the menu is up.
+void CALLBACK ClickMenusPaste(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const HWND menu_window = ThreadWindowOfClass(L"#32768");
+    if (!menu_window || !IsWindowVisible(menu_window)) return;
+    KillTimer(nullptr, timer);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
+    for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+        RECT place{};
+        if (GetMenuItemID(menu, item) != WM_PASTE || !GetMenuItemRect(nullptr, menu, item, &place))
+            continue;
+        POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ScreenToClient(menu_window, &at);
+        SendClick(menu_window, at);
+    }
+}
+
+void PasteBy(PasteWay way, HWND main_window, HWND edit)
+{
+    SetForegroundWindow(main_window);
+    SetFocus(edit);  // which selects the field's text
+    switch (way) {
+    case PasteWay::PasteMessage:
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        return;
+    case PasteWay::CtrlV:
+        SendKeys({VK_CONTROL, 'V'});
+        break;
+    case PasteWay::ShiftInsert:
+        SendKeys({VK_SHIFT, VK_INSERT});
+        break;
+    case PasteWay::ContextMenu: {
+        RECT area{};
+        GetClientRect(edit, &area);
+        SetTimer(nullptr, 0, 30, &ClickMenusPaste);
+        SendClick(edit, {area.right / 2, area.bottom / 2}, MouseButton::Right);
+        break;
+    }
+    }
+    Pump(main_window, 300);
+}
+
+class PastesBox : public BoxOverForm, public ::testing::WithParamInterface<PasteWay> {};
 
 TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
 {
-    const bool by_keys = GetParam();
     toolkit::NumericEdit& field = Field("E_med");
     int changes = 0;
     field.OnChange = [&] {
@@ -233,18 +279,13 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
     };
     bool other_copied = false;
     std::wstring after_other;
-    const auto paste = [&] {
-        if (!by_keys) return Paste(field.Native()->Handle(), L"abc");
-        SetClipboardText(L"abc");
-        SetFocus(field.Native()->Handle());  // which selects the field's "0"
-        // The loop's TranslateMessage types the Ctrl+V character itself.
-        PressWithControl(Window(), 'V', 0);
-    };
-    const auto boxes = AnswerBoxes(paste, [&](HWND box) {
-        other_copied = AnotherProgramCopies(L"из-другой-программы");
-        after_other = ClipboardText();
-        PressWithControl(box, 'C', 3);
-    });
+    SetClipboardText(L"abc");
+    const auto boxes = AnswerBoxes([&] { PasteBy(GetParam(), Window(), field.Native()->Handle()); },
+                                   [&](HWND box) {
+                                       other_copied = AnotherProgramCopies(L"из-другой-программы");
+                                       after_other = ClipboardText();
+                                       PressWithControl(box, 'C', 3);
+                                   });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(other_copied);
     EXPECT_EQ(after_other, L"из-другой-программы");
@@ -253,8 +294,10 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
     EXPECT_EQ(changes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PastesBox, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "CtrlV" : "PasteMessage"; });
+INSTANTIATE_TEST_SUITE_P(Ways, PastesBox,
+                         ::testing::Values(PasteWay::PasteMessage, PasteWay::CtrlV, PasteWay::ShiftInsert,
+                                           PasteWay::ContextMenu),
+                         [](const auto& info) { return std::string(kPasteWayNames[static_cast<int>(info.param)]); });
 
 struct PasteCase {
     const char* name;
