@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 using namespace test_support;
 
@@ -122,6 +123,42 @@ TEST_F(BoxOverForm, TheBoxIsPaintedInTheDialogColour)
         margin = ScreenPixel(box, {2, 2});
     });
     EXPECT_EQ(margin, GetSysColor(COLOR_BTNFACE));
+}
+
+// The sounds boxes make, each with whether a box was up to be seen.
+struct BoxSound {
+    unsigned kind;
+    bool box_up;
+    bool operator==(const BoxSound&) const = default;
+};
+
+std::vector<BoxSound>& Sounds()
+{
+    static std::vector<BoxSound> sounds;
+    return sounds;
+}
+
+int __stdcall RecordSound(unsigned kind)
+{
+    const HWND box = ThreadWindowOfClass(kBoxClass);
+    Sounds().push_back({kind, box && IsWindowVisible(box)});
+    return TRUE;
+}
+
+// Each box sounds as the system's box of its kind would, once, as it is
+// shown: the critical stop for an error, the default sound for a message.
+TEST_F(BoxOverForm, EachBoxSoundsAsTheSystemsBoxOfItsKind)
+{
+    using toolkit::native::MessageDialog;
+    Sounds().clear();
+    const MessageDialog::Sound system = MessageDialog::SetSound(&RecordSound);
+    const auto boxes = AnswerBoxes([] {
+        toolkit::ShowErrorBox("Project_tormik", "File access denied.");
+        toolkit::ShowMessageBox("Project_tormik", "Готово");
+    });
+    MessageDialog::SetSound(system);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(Sounds(), (std::vector<BoxSound>{{MB_ICONHAND, true}, {MB_OK, true}}));
 }
 
 // The box ended other than by the user: the program asked to end (a quit,
