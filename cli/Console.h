@@ -26,9 +26,10 @@ std::vector<std::string> Arguments(int argc, char** argv);
 // a missing disk on Windows) fail the operation, reported like any other.
 void ReportSystemFaultsAsErrors();
 
-// Whether `argument` asks for the help in the system's own way: "/?" on
-// Windows, where it can be neither a percentage nor a file's name; nothing
-// on POSIX, where "/?" is a path like any other.
+// Whether `argument` asks for the help in the system's own way: "/?", "-?",
+// "/h" and "/help" (in either case) on Windows, where the question mark can
+// be in no file's name and no percentage starts with a slash; nothing on
+// POSIX, where these are paths or options like any other.
 bool AsksForHelp(std::string_view argument);
 
 bool StandardOutputIsTerminal();
@@ -44,10 +45,13 @@ void WriteToStandardOutput(std::string_view text);
 // and is let go.
 void WriteToStandardError(std::string_view text) noexcept;
 
-// Reads the file at `path`, or standard input for "-", to its end, handing
-// each piece to `take` as it comes.
-void ReadInput(const std::string& path,
-               const std::function<void(std::span<const std::uint8_t>)>& take);
+// Reads the file at `path`, or standard input for "-", handing each piece to
+// `take` as it comes, until its end or until no more bytes are wanted:
+// `wanted` at first, then as many as `take` answers. A piece is never longer
+// than the bytes wanted, so that nothing past them is read (an endless
+// device or pipe included).
+void ReadInput(const std::string& path, std::uint64_t wanted,
+               const std::function<std::uint64_t(std::span<const std::uint8_t>)>& take);
 
 // Opens `path` for writing only when it is an output that cannot be
 // positioned (a pipe, a FIFO, a socket, a terminal or another character

@@ -29,7 +29,7 @@ constexpr int kDone = 0;
 constexpr int kNotWrittenOrRead = 1;  // the image's file, or the input of --read
 constexpr int kBadUsage = 2;
 constexpr int kNotAnImage = 3;
-constexpr int kTextNotPrinted = 4;  // --print (after the file was written), --help, --version
+constexpr int kTextNotPrinted = 4;  // --print (after the file was written), --read's report, --help, --version
 const std::string kStandardStream = "-";
 
 struct Level {
@@ -60,7 +60,7 @@ const char* const kExitCodes =
     "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not "
     "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is "
     "written); 3 the input of --read is not such an image; 4 standard output failed for "
-    "--print (the file was written), --help or --version.";
+    "--print (the file was written), the report of --read, --help or --version.";
 
 // The value given, if any.
 std::optional<std::string> Value(const cli::CommandLine& line, std::string_view name)
@@ -172,7 +172,10 @@ int Read(const std::string& path)
     const std::string name = StreamName(path, "standard input");
     eeprom::EepromDump dump;
     try {
-        cli::ReadInput(path, [&dump](std::span<const std::uint8_t> bytes) { dump.Append(bytes); });
+        cli::ReadInput(path, dump.wanted(), [&dump](std::span<const std::uint8_t> bytes) {
+            dump.Append(bytes);
+            return dump.wanted();
+        });
     } catch (const runtime::InOutError& error) {
         Complain("cannot read " + name + ": " + FailureText(error));
         return kNotWrittenOrRead;

@@ -28,6 +28,16 @@ std::string Bytes(std::uint64_t count)
     return std::to_string(count) + (count == 1 ? " byte" : " bytes");
 }
 
+// The offset of the first byte of `head` where a filler byte belongs but
+// another stands.
+std::optional<std::size_t> MisplacedFiller(std::span<const std::uint8_t> head)
+{
+    for (std::size_t offset = 0; offset < head.size(); ++offset) {
+        if (!IsLevelOffset(offset) && head[offset] != FillerByte) return offset;
+    }
+    return std::nullopt;
+}
+
 // level / 2.55 = level x 20 / 51, rounded; never halfway, as 40 x level is
 // even and 51 x an odd number is odd.
 std::int32_t NearestPercent(std::uint8_t level)
@@ -49,6 +59,12 @@ void EepromDump::Append(std::span<const std::uint8_t> bytes)
                                     [](std::uint8_t byte) { return byte == ErasedByte; });
 }
 
+std::uint64_t EepromDump::wanted() const
+{
+    if (MisplacedFiller(head()) || size() > LargestEeprom) return 0;
+    return LargestEeprom + 1 - size();
+}
+
 std::optional<std::int32_t> LevelToPercent(std::uint8_t level)
 {
     // A percentage p gives `level` only when |p x 2.55 - level| <= 0.5, that
@@ -67,15 +83,15 @@ LevelReading ReadLevel(std::uint8_t level)
 DecodedEepromImage DecodeEepromImage(const EepromDump& dump)
 {
     const auto head = dump.head();
+    if (const auto offset = MisplacedFiller(head))
+        throw NotAnEepromImage("offset " + std::to_string(*offset) + " holds " + Hex(head[*offset]) +
+                               " where the filler byte " + Hex(FillerByte) + " belongs");
     if (head.size() < EepromImage{}.size())
         throw NotAnEepromImage("too short: " + Bytes(dump.size()) + ", an image has " +
                                Bytes(EepromImage{}.size()));
-    for (std::size_t offset = 0; offset < head.size(); ++offset) {
-        if (!IsLevelOffset(offset) && head[offset] != FillerByte)
-            throw NotAnEepromImage("offset " + std::to_string(offset) + " holds " +
-                                   Hex(head[offset]) + " where the filler byte " +
-                                   Hex(FillerByte) + " belongs");
-    }
+    if (dump.size() > LargestEeprom)
+        throw NotAnEepromImage("longer than " + std::to_string(LargestEeprom >> 20) + " MiB (" +
+                               Bytes(LargestEeprom) + "), more than any EEPROM holds");
     return {{ReadLevel(head[kMinOffset]), ReadLevel(head[kMinOffset + 1]),
              ReadLevel(head[kMinOffset + 2])}};
 }

@@ -11,6 +11,10 @@
 
 namespace eeprom {
 
+// More than the largest EEPROM holds: an input longer than this is no dump
+// of one, and is read no further.
+inline constexpr std::uint64_t LargestEeprom = std::uint64_t{16} << 20;  // 16 MiB
+
 // The start of an input that may hold an image (a file, or a dump of a whole
 // EEPROM), taken in pieces as they are read: its first nine bytes are kept,
 // of the rest only how many there are and whether every one is erased (0xFF),
@@ -18,6 +22,12 @@ namespace eeprom {
 class EepromDump {
 public:
     void Append(std::span<const std::uint8_t> bytes);
+
+    // How many more bytes could still change what DecodeEepromImage says:
+    // none once a misplaced filler byte has ruled an image out, and at most
+    // one past LargestEeprom, which is enough to refuse the input as too
+    // long. An endless input is so decided as soon as it can be.
+    std::uint64_t wanted() const;
 
     std::uint64_t size() const { return head_size_ + following_; }
     // The first min(size(), 9) bytes.
@@ -62,8 +72,10 @@ public:
 };
 
 // Checks that the dump starts with an image (nine bytes, the filler bytes in
-// place) and reads its levels; the bytes that follow it do not matter.
-// Throws NotAnEepromImage: too short, or the first misplaced filler byte.
+// place) and reads its levels; the bytes that follow it do not matter, only
+// their number, which no EEPROM has beyond LargestEeprom. Throws
+// NotAnEepromImage: the first misplaced filler byte (however short the
+// input: that byte decides it), too short, or too long.
 DecodedEepromImage DecodeEepromImage(const EepromDump& dump);
 
 }  // namespace eeprom

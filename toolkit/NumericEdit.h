@@ -34,7 +34,9 @@ public:
     // The background colour.
     Rgb Color() const;
     void SetColor(Rgb color);
-    // The background colour the field was created with.
+    // The system's window colour: the background the field is created with,
+    // and which a field in it follows when the system's colours change (with
+    // no change event). Another colour, such as red, stays as it was set.
     Rgb WindowColor() const;
 };
 

@@ -2,6 +2,7 @@
 
 #include "runtime/InOutError.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -26,15 +27,17 @@ void WriteAll(int descriptor, const std::uint8_t* data, std::size_t size)
     }
 }
 
-void ReadToEnd(int descriptor, const std::function<void(std::span<const std::uint8_t>)>& take)
+void ReadWanted(int descriptor, std::uint64_t wanted,
+                const std::function<std::uint64_t(std::span<const std::uint8_t>)>& take)
 {
     std::uint8_t buffer[4096];
-    for (;;) {
-        const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
+    while (wanted > 0) {
+        const ssize_t got =
+            ::read(descriptor, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, wanted)));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Read);
         if (got == 0) return;
-        take({buffer, static_cast<std::size_t>(got)});
+        wanted = take({buffer, static_cast<std::size_t>(got)});
     }
 }
 
@@ -91,12 +94,12 @@ void WriteToStandardError(std::string_view text) noexcept
     }
 }
 
-void ReadInput(const std::string& path,
-               const std::function<void(std::span<const std::uint8_t>)>& take)
+void ReadInput(const std::string& path, std::uint64_t wanted,
+               const std::function<std::uint64_t(std::span<const std::uint8_t>)>& take)
 {
-    if (path == kStandardInput) return ReadToEnd(STDIN_FILENO, take);
+    if (path == kStandardInput) return ReadWanted(STDIN_FILENO, wanted, take);
     const OpenInput input(path);
-    ReadToEnd(input.descriptor(), take);
+    ReadWanted(input.descriptor(), wanted, take);
 }
 
 runtime::FileHandle OpenStream(const std::string& path)

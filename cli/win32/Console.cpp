@@ -56,18 +56,20 @@ void WriteText(DWORD stream, std::string_view text)
     WriteAll(handle, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-void ReadToEnd(HANDLE input, const std::function<void(std::span<const std::uint8_t>)>& take)
+void ReadWanted(HANDLE input, std::uint64_t wanted,
+                const std::function<std::uint64_t(std::span<const std::uint8_t>)>& take)
 {
     std::uint8_t buffer[4096];
-    for (;;) {
+    while (wanted > 0) {
         DWORD got = 0;
-        if (!::ReadFile(input, buffer, sizeof buffer, &got, nullptr)) {
+        if (!::ReadFile(input, buffer, static_cast<DWORD>(std::min<std::uint64_t>(sizeof buffer, wanted)), &got,
+                        nullptr)) {
             // A pipe ends so when its writer closes it.
             if (::GetLastError() == ERROR_BROKEN_PIPE) return;
             throw LastError();
         }
         if (got == 0) return;
-        take({buffer, got});
+        wanted = take({buffer, got});
     }
 }
 
@@ -124,7 +126,16 @@ void ReportSystemFaultsAsErrors()
     ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 
-bool AsksForHelp(std::string_view argument) { return argument == "/?"; }
+bool AsksForHelp(std::string_view argument)
+{
+    // The forms Windows programs answer, the letters in either case.
+    const auto is = [argument](std::string_view form) {
+        return argument.size() == form.size() &&
+               std::equal(form.begin(), form.end(), argument.begin(),
+                          [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
+    };
+    return is("/?") || is("-?") || is("/h") || is("/help");
+}
 
 bool StandardOutputIsTerminal() { return IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE)); }
 
@@ -143,12 +154,12 @@ void WriteToStandardError(std::string_view text) noexcept
     }
 }
 
-void ReadInput(const std::string& path,
-               const std::function<void(std::span<const std::uint8_t>)>& take)
+void ReadInput(const std::string& path, std::uint64_t wanted,
+               const std::function<std::uint64_t(std::span<const std::uint8_t>)>& take)
 {
-    if (path == kStandardInput) return ReadToEnd(::GetStdHandle(STD_INPUT_HANDLE), take);
+    if (path == kStandardInput) return ReadWanted(::GetStdHandle(STD_INPUT_HANDLE), wanted, take);
     const OpenInput input(path);
-    ReadToEnd(input.handle(), take);
+    ReadWanted(input.handle(), wanted, take);
 }
 
 runtime::FileHandle OpenStream(const std::string& path)

@@ -111,7 +111,8 @@ const std::string kHelp =
     "Exit codes: 0 done; 1 the file could not be written, or the input of --read\n"
     "could not be read; 2 bad usage or a value that is not a percentage from 0 to\n"
     "100 (nothing is written); 3 the input of --read is not such an image; 4\n"
-    "standard output failed for --print (the file was written), --help or --version.\n";
+    "standard output failed for --print (the file was written), the report of\n"
+    "--read, --help or --version.\n";
 
 // A message past 400 characters as the window's box shows it: 200 from its
 // start, "…", 200 from its end.
@@ -243,13 +244,20 @@ INSTANTIATE_TEST_SUITE_P(
              "tormik-eeprom: --print and --read cannot be used together"},
         Case{"read with force", {"--read", "x", "-f"}, 2, "",
              "tormik-eeprom: --force and --read cannot be used together"},
-        // The help as Windows programs give it; on POSIX "/?" is a path.
+        // The help as Windows programs give it too; on POSIX "/?" and "/h" are paths.
         Case{"help", {"--help"}, 0, kHelp, ""},
         Case{"short help", {"-h"}, 0, kHelp, ""},
         WindowsOnly(Case{"slash question mark", {"/?"}, 0, kHelp, ""}),
         WindowsOnly(Case{"slash question mark after values", {"1", "2", "/?"}, 0, kHelp, ""}),
+        WindowsOnly(Case{"dash question mark", {"-?"}, 0, kHelp, ""}),
+        WindowsOnly(Case{"slash h", {"/h"}, 0, kHelp, ""}),
+        WindowsOnly(Case{"slash capital h", {"/H"}, 0, kHelp, ""}),
+        WindowsOnly(Case{"slash help", {"/help"}, 0, kHelp, ""}),
+        WindowsOnly(Case{"slash help in capitals after values", {"1", "2", "/HELP"}, 0, kHelp, ""}),
         PosixOnly(Case{"slash question mark is a value", {"/?", "0", "0"}, 2, "",
                        "tormik-eeprom: MIN: '/?' is not a valid integer value\n"}),
+        PosixOnly(Case{"slash h is a value", {"/h", "0", "0"}, 2, "",
+                       "tormik-eeprom: MIN: '/h' is not a valid integer value\n"}),
         // Long values shortened as the window shortens them, between characters.
         Case{"long value", {"0", "0", kSevens}, 2, "", "tormik-eeprom: " + kSevensShown},
         Case{"long Cyrillic value", {kCyrillic, "0", "0"}, 2, "", "tormik-eeprom: " + kCyrillicShown},
@@ -420,6 +428,60 @@ TEST(Cli, ReadsStandardInput)
     EXPECT_EQ(empty.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
                          "regulator: too short: 0 bytes, an image has 9 bytes\n");
     EXPECT_FALSE(fs::exists(kFile));
+}
+
+// An endless input is answered as soon as its bytes decide it: at its first
+// byte where that rules an image out, else past the largest EEPROM, beyond
+// which nothing is read. The pipes' writers end when the program has gone.
+TEST(Cli, AnEndlessInputIsDecidedWithoutReadingItToItsEnd)
+{
+    test_support::TempDirectory directory;
+    const std::string zeros = "not an EEPROM image of a brightness regulator: "
+                              "offset 0 holds 0x00 where the filler byte 0x7F belongs\n";
+    const auto device = RunCli({"--read", "-"}, test_support::kCapture, "/dev/zero");
+    EXPECT_EQ(device.exit_code, 3);
+    EXPECT_EQ(device.err, "tormik-eeprom: standard input: " + zeros);
+    const auto named = RunCli({"--read", "/dev/zero"});
+    EXPECT_EQ(named.exit_code, 3);
+    EXPECT_EQ(named.err, "tormik-eeprom: /dev/zero: " + zeros);
+    const auto piped = RunBash(R"(yes | "$@" --read -)");
+    EXPECT_EQ(piped.exit_code, 3);
+    EXPECT_EQ(piped.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+                         "regulator: offset 0 holds 0x79 where the filler byte 0x7F belongs\n");
+    const auto after_an_image = RunBash(
+        R"({ printf '\177\177\177\0\200\377\177\177\177'; tr '\0' '\377' </dev/zero; } | "$@" --read -)");
+    EXPECT_EQ(after_an_image.exit_code, 3);
+    EXPECT_EQ(after_an_image.out, "");
+    EXPECT_EQ(after_an_image.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+                                  "regulator: longer than 16 MiB (16777216 bytes), more than any EEPROM "
+                                  "holds\n");
+}
+
+// A dump as large as the largest EEPROM is still reported whole; one byte
+// more is refused, from a file as from a pipe.
+TEST(Cli, ADumpLargerThanAnyEepromIsRefused)
+{
+    test_support::TempDirectory directory;
+    constexpr std::uintmax_t kLargest = std::uintmax_t{16} << 20;
+    test_support::WriteBytes("dump.bin", Image(0x00, 0x80, 0xFF));
+    fs::resize_file("dump.bin", kLargest);
+    const auto largest = RunCli({"--read", "dump.bin"});
+    EXPECT_EQ(largest.exit_code, 0) << largest.err;
+    EXPECT_EQ(largest.out, Report("dump.bin", "  minimum    0 %  (level 0x00)\n"
+                                              "  medium    50 %  (level 0x80)\n"
+                                              "  maximum  100 %  (level 0xFF)\n"
+                                              "  followed by 16777207 bytes, not all erased: other "
+                                              "data than 0xFF\n"));
+    fs::resize_file("dump.bin", kLargest + 1);
+    const std::string refusal = "not an EEPROM image of a brightness regulator: longer than 16 MiB "
+                                "(16777216 bytes), more than any EEPROM holds\n";
+    const auto larger = RunCli({"--read", "dump.bin"});
+    EXPECT_EQ(larger.exit_code, 3);
+    EXPECT_EQ(larger.out, "");
+    EXPECT_EQ(larger.err, "tormik-eeprom: dump.bin: " + refusal);
+    const auto piped = RunBash(R"(cat dump.bin | "$@" --read -)");
+    EXPECT_EQ(piped.exit_code, 3);
+    EXPECT_EQ(piped.err, "tormik-eeprom: standard input: " + refusal);
 }
 
 // A name in the system's own script, given and shown as it is.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,10 @@ eeprom::EepromDump DumpOf(const Bytes& bytes)
     return dump;
 }
 
-std::string Refusal(const Bytes& bytes)
+std::string Refusal(const eeprom::EepromDump& dump)
 {
     try {
-        eeprom::DecodeEepromImage(DumpOf(bytes));
+        eeprom::DecodeEepromImage(dump);
     } catch (const eeprom::NotAnEepromImage& error) {
         return error.what();
     }
@@ -107,7 +108,7 @@ class DecodeRefusal : public testing::TestWithParam<RefusalCase> {};
 
 TEST_P(DecodeRefusal, SaysWhy)
 {
-    EXPECT_EQ(Refusal(GetParam().bytes), GetParam().why);
+    EXPECT_EQ(Refusal(DumpOf(GetParam().bytes)), GetParam().why);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -122,6 +123,41 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"last filler", {0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF},
                     "offset 8 holds 0xFF where the filler byte 0x7F belongs"},
         RefusalCase{"the first of two", {0x7F, 0x7F, 0x7E, 0, 0, 0, 0x00, 0x7F, 0x7F},
-                    "offset 2 holds 0x7E where the filler byte 0x7F belongs"}));
+                    "offset 2 holds 0x7E where the filler byte 0x7F belongs"},
+        // Decided by that byte, whatever else comes or not.
+        RefusalCase{"a short one with a misplaced filler", {0x7F, 0x00},
+                    "offset 1 holds 0x00 where the filler byte 0x7F belongs"}));
+
+// An input grown piece by piece, as it is read, to `size` bytes: an image,
+// then erased bytes.
+eeprom::EepromDump ImageFollowedUpTo(std::uint64_t size)
+{
+    eeprom::EepromDump dump;
+    dump.Append(Bytes{0x7F, 0x7F, 0x7F, 0x00, 0x80, 0xFF, 0x7F, 0x7F, 0x7F});
+    const Bytes erased(1 << 16, 0xFF);
+    while (dump.size() < size)
+        dump.Append(std::span(erased).first(std::min<std::uint64_t>(erased.size(), size - dump.size())));
+    return dump;
+}
+
+TEST(EepromDump, WantsWhatCanStillChangeTheVerdictAndNoMore)
+{
+    EXPECT_EQ(eeprom::EepromDump{}.wanted(), eeprom::LargestEeprom + 1);
+    EXPECT_EQ(DumpOf({0x7F, 0x7F}).wanted(), eeprom::LargestEeprom - 1);
+    EXPECT_EQ(DumpOf({0x00}).wanted(), 0u);  // no image, whatever follows
+    EXPECT_EQ(DumpOf({0x7F, 0x7F, 0x7F, 1, 2, 3, 0x7F, 0x7F, 0x00}).wanted(), 0u);
+    EXPECT_EQ(ImageFollowedUpTo(eeprom::LargestEeprom).wanted(), 1u);
+    EXPECT_EQ(ImageFollowedUpTo(eeprom::LargestEeprom + 1).wanted(), 0u);
+}
+
+TEST(DecodeEepromImage, ADumpAsLargeAsTheLargestEepromIsReadAndOneByteMoreIsRefused)
+{
+    const eeprom::EepromDump largest = ImageFollowedUpTo(eeprom::LargestEeprom);
+    EXPECT_EQ(eeprom::DecodeEepromImage(largest).levels[1].percent, 50);
+    EXPECT_EQ(largest.following(), eeprom::LargestEeprom - 9);
+    EXPECT_TRUE(largest.following_erased());
+    EXPECT_EQ(Refusal(ImageFollowedUpTo(eeprom::LargestEeprom + 1)),
+              "longer than 16 MiB (16777216 bytes), more than any EEPROM holds");
+}
 
 }  // namespace

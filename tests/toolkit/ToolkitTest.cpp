@@ -61,6 +61,8 @@ struct Spinner {
     }
 };
 
+constexpr toolkit::Rgb kRed{255, 0, 0};
+
 // A form of one field, a spinner attached to it, one button and two labels.
 constexpr toolkit::ControlLayout kTestControls[] = {
     {"field", toolkit::ControlKind::NumericEdit, 10, 20, 30, 40, "5", 1},
@@ -499,7 +501,7 @@ private slots:
         field->setGeometry(10, 10, 60, 21);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const toolkit::Rgb window_rgb = field->WindowColor();
+        const toolkit::Rgb window_rgb = field->Surface().WindowColor();
         const QColor window_color(window_rgb.red, window_rgb.green, window_rgb.blue);
         QCOMPARE(field->Surface().Color(), window_rgb);
         auto pixel = [&] {
@@ -508,8 +510,72 @@ private slots:
         QCOMPARE(pixel(), window_color);
         field->Surface().SetColor(toolkit::Rgb{255, 0, 0});
         QCOMPARE(pixel(), QColor(255, 0, 0));
-        field->Surface().SetColor(field->WindowColor());
+        field->Surface().SetColor(field->Surface().WindowColor());
         QCOMPARE(pixel(), window_color);
+    }
+
+    // A new colour scheme while the window is up, as a change of the
+    // application's palette: the fields in the window colour, one back from
+    // red among them, are painted in the new base colour and a red one stays
+    // pure red, all with the new text colour; the window's background takes
+    // the new button colour; no change event runs. The old scheme back
+    // brings the old colours back.
+    void aPaletteChangeRepaintsNormalFieldsAndLeavesRedOnesRed()
+    {
+        toolkit::Form form(TestLayout(11));
+        QWidget* window = form.Native();
+        QWidget fields_window;
+        toolkit::native::NumericEdit* fields[3];
+        int changes = 0;
+        for (int i = 0; i < 3; ++i) {
+            fields[i] = new toolkit::native::NumericEdit(&fields_window);
+            fields[i]->setGeometry(10, 10 + 30 * i, 60, 21);
+            fields[i]->Surface().OnChange = [&changes] { ++changes; };
+        }
+        auto& normal = fields[0]->Surface();
+        auto& red = fields[1]->Surface();
+        auto& back_from_red = fields[2]->Surface();
+        red.SetColor(kRed);
+        back_from_red.SetColor(kRed);
+        back_from_red.SetColor(back_from_red.WindowColor());
+        window->show();
+        fields_window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(&fields_window));
+        const auto pixel = [](QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); };
+        const auto beside_text = [&](toolkit::native::NumericEdit* field) {
+            return pixel(field, {field->width() - 6, field->height() / 2});
+        };
+
+        const QPalette before = QApplication::palette();
+        QPalette scheme = before;
+        scheme.setColor(QPalette::Base, Qt::black);
+        scheme.setColor(QPalette::Text, Qt::white);
+        scheme.setColor(QPalette::Button, QColor(0x30, 0x30, 0x30));
+        QApplication::setPalette(scheme);
+        QCoreApplication::processEvents();
+        for (toolkit::native::NumericEdit* field : {fields[0], fields[2]}) {
+            QCOMPARE(field->Surface().WindowColor(), (toolkit::Rgb{0, 0, 0}));
+            QCOMPARE(field->Surface().Color(), (toolkit::Rgb{0, 0, 0}));
+            QCOMPARE(beside_text(field), QColor(Qt::black));
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::white));
+        }
+        QCOMPARE(red.Color(), kRed);
+        QCOMPARE(beside_text(fields[1]), QColor(255, 0, 0));
+        QCOMPARE(fields[1]->palette().color(QPalette::Text), QColor(Qt::white));
+        QCOMPARE(pixel(window, {2, 2}), QColor(0x30, 0x30, 0x30));
+
+        QApplication::setPalette(before);
+        QCoreApplication::processEvents();
+        const QColor base = before.color(QPalette::Base);
+        QCOMPARE(beside_text(fields[0]), base);
+        QCOMPARE(beside_text(fields[2]), base);
+        QCOMPARE(normal.Color(), (toolkit::Rgb{static_cast<std::uint8_t>(base.red()),
+                                               static_cast<std::uint8_t>(base.green()),
+                                               static_cast<std::uint8_t>(base.blue())}));
+        QCOMPARE(beside_text(fields[1]), QColor(255, 0, 0));
+        QCOMPARE(pixel(window, {2, 2}), before.color(QPalette::Button));
+        QCOMPARE(changes, 0);
     }
 
     // --- spinner -----------------------------------------------------------

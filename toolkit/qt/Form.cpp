@@ -8,6 +8,7 @@
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
 
@@ -87,14 +88,28 @@ void Form::ApplyDesignFace(const FormLayout& layout)
                                               : MulDiv(layout.font_pixel_height, dpi, DesignDpi));
     setFont(design_font);
 
-    QPalette face = palette();
-    face.setColor(QPalette::Window, face.color(QPalette::Button));
-    setPalette(face);
+    ApplyFaceColor();
     setAutoFillBackground(true);
 
     // At the design density the stored layout is the layout, whatever the
     // font measures: only another density makes the text height decide.
     if (dpi != DesignDpi) measured_text_height_ = QFontMetrics(design_font).height();
+}
+
+void Form::ApplyFaceColor()
+{
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+}
+
+bool Form::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Only now are the inherited colours the new ones; the window colour,
+    // set here, is not.
+    if (event->type() == QEvent::ApplicationPaletteChange) ApplyFaceColor();
+    return handled;
 }
 
 void Form::FitToDesign()

@@ -28,6 +28,11 @@ public:
     // The control the Tab order starts with, or null.
     QWidget* FirstInTabOrder() const { return first_in_tab_order_; }
 
+protected:
+    // A change of the application's palette: the background is made again
+    // from its new button colour.
+    bool event(QEvent* event) override;
+
 private:
     void CreateControls(toolkit::Form& surface, const FormLayout& layout);
     // Makes the control and hands its surface to the form's.
@@ -35,6 +40,9 @@ private:
     // Sets the font (pixel height at the design density) and the background,
     // and on another density measures the scaled font's text height.
     void ApplyDesignFace(const FormLayout& layout);
+    // The background in the palette's button colour, as the system's
+    // dialogs are.
+    void ApplyFaceColor();
     // Sizes the labels to their text, and where the measured text height
     // differs from the design's, scales every stored position and size, the
     // client size included, by measured / design text height.

@@ -3,6 +3,7 @@
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Utf8.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -45,7 +46,7 @@ Rgb ToRgb(const QColor& color)
 namespace native {
 
 NumericEdit::NumericEdit(QWidget* parent)
-    : QLineEdit(parent), window_color_(ToRgb(palette().color(QPalette::Base)))
+    : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::Change);
@@ -121,6 +122,11 @@ Rgb NumericEdit::Color() const
 
 void NumericEdit::SetColor(Rgb color)
 {
+    if (color == WindowColor()) {
+        // Inherited again, and so followed when the palette changes.
+        if (native_.testAttribute(Qt::WA_SetPalette)) native_.setPalette(QPalette());
+        return;
+    }
     if (color == Color()) return;
     QPalette colored = native_.palette();
     colored.setColor(QPalette::Base, QColor(color.red, color.green, color.blue));
@@ -129,7 +135,10 @@ void NumericEdit::SetColor(Rgb color)
 
 Rgb NumericEdit::WindowColor() const
 {
-    return native_.WindowColor();
+    // What the field inherits, whatever colour it has of its own.
+    const QWidget* parent = native_.parentWidget();
+    const QPalette inherited = parent ? parent->palette() : QApplication::palette(&native_);
+    return ToRgb(inherited.color(QPalette::Base));
 }
 
 }  // namespace toolkit

@@ -8,7 +8,9 @@
 namespace toolkit::native {
 
 // The field on Qt's line edit: its keyboard filter, its focus rule and its
-// change event.
+// change event. Its window colour is inherited rather than set, so that it
+// follows a change of the application's palette; only another colour (red)
+// is the field's own.
 class NumericEdit : public QLineEdit {
     Q_OBJECT
 
@@ -19,8 +21,6 @@ public:
 
     // Raises the change event, as a write by the field's spinner does.
     void Change();
-
-    Rgb WindowColor() const { return window_color_; }
 
     // The standard context menu, in the window's language. Hides
     // QLineEdit's, which is not virtual, so that a menu made by the caller
@@ -35,7 +35,6 @@ protected:
 
 private:
     toolkit::NumericEdit surface_{*this};
-    Rgb window_color_;
 };
 
 }  // namespace toolkit::native

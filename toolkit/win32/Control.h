@@ -33,6 +33,8 @@ public:
     virtual void FormShowing() {}
     // The form's client area has a new size (not on minimising).
     virtual void FormResized() {}
+    // The system's colours or theme have changed while the form is up.
+    virtual void SystemColorsChanged() {}
 
 private:
     HWND__* handle_;

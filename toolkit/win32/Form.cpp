@@ -295,6 +295,15 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
         if (wparam != SIZE_MINIMIZED)
             for (const auto& control : controls_) control->FormResized();
         return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        // Only top-level windows hear of a colour change: the common
+        // controls are told by their parent.
+        for (const auto& control : controls_) {
+            if (message == WM_SYSCOLORCHANGE) SendMessageW(control->Handle(), message, wparam, lparam);
+            control->SystemColorsChanged();
+        }
+        return 0;
     case WM_SETFOCUS:
         if (focus_) SetFocus(focus_);
         return 0;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace toolkit::native {
 namespace {
@@ -282,11 +283,19 @@ void MessageDialog::Run(HWND__* owner)
     layout_ = nullptr;
 }
 
+MessageDialog::Sound MessageDialog::sound_ = &MessageBeep;
+
+MessageDialog::Sound MessageDialog::SetSound(Sound sound)
+{
+    return std::exchange(sound_, sound);
+}
+
 void MessageDialog::RunModal(HWND__* owner)
 {
     // The owner takes no input while the box is up.
     if (owner && !EnableWindow(owner, FALSE)) disabled_owner_ = owner;
     ShowWindow(window_, SW_SHOWNORMAL);
+    sound_(icon_ == Icon::Error ? MB_ICONHAND : MB_OK);
     // The box answers what the user did: in front, also of other programs.
     SetForegroundWindow(window_);
     MSG message{};

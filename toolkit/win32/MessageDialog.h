@@ -25,6 +25,12 @@ class MessageDialog {
 public:
     enum class Icon { None, Error };
 
+    // What a box plays as it comes up, given its kind as the system's boxes
+    // are (MB_ICONHAND with the error icon, MB_OK without): MessageBeep,
+    // unless a test has put its own in its place. Answers the one replaced.
+    using Sound = int(__stdcall*)(unsigned kind);
+    static Sound SetSound(Sound sound);
+
     MessageDialog(Icon icon, std::string_view title, std::string_view text);
     MessageDialog(const MessageDialog&) = delete;
     MessageDialog& operator=(const MessageDialog&) = delete;
@@ -57,6 +63,8 @@ private:
     // given places.
     void Show(const std::vector<std::size_t>& breaks);
     void Copy() const;
+
+    static Sound sound_;
 
     Icon icon_;
     std::wstring title_;

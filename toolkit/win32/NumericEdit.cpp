@@ -54,6 +54,14 @@ struct NumericEditSubclass {
             case WM_PASTE:
                 field->Paste();
                 break;
+            case WM_KEYDOWN:
+                // Shift+Insert: the control pastes without a WM_PASTE, and
+                // so with its own paste.
+                if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0)
+                    field->Paste();
+                else
+                    result = DefSubclassProc(window, message, wparam, lparam);
+                break;
             case WM_SETFOCUS:
                 result = DefSubclassProc(window, message, wparam, lparam);
                 if (!field->clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
@@ -93,6 +101,26 @@ void NumericEdit::Paste()
     // As the control's own paste: a single line takes the first line only.
     text->resize(std::min(text->find_first_of(L"\r\n"), text->size()));
     SendMessageW(Handle(), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
+}
+
+void NumericEdit::Paint(Rgb color)
+{
+    HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
+    if (!brush) return;  // out of GDI objects: the field keeps its colour
+    DeleteObject(background_);
+    background_ = brush;
+    color_ = color;
+    InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+void NumericEdit::SystemColorsChanged()
+{
+    const Rgb was = window_color_;
+    window_color_ = native::SystemColor(COLOR_WINDOW);
+    if (color_ == was)
+        Paint(window_color_);
+    else  // red stays, drawn anew: the text's colour is read at each paint
+        InvalidateRect(Handle(), nullptr, TRUE);
 }
 
 void NumericEdit::TextChanged()
@@ -162,13 +190,7 @@ Rgb NumericEdit::Color() const
 
 void NumericEdit::SetColor(Rgb color)
 {
-    if (color == native_.color_) return;
-    HBRUSH brush = CreateSolidBrush(RGB(color.red, color.green, color.blue));
-    if (!brush) return;  // out of GDI objects: the field keeps its colour
-    DeleteObject(native_.background_);
-    native_.background_ = brush;
-    native_.color_ = color;
-    InvalidateRect(native_.Handle(), nullptr, TRUE);
+    if (color != native_.color_) native_.Paint(color);
 }
 
 Rgb NumericEdit::WindowColor() const

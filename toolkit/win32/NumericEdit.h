@@ -16,7 +16,9 @@ class UpDown;
 // takes digits only, pasting takes any text: the clipboard's first line,
 // read and let go before the change is notified) and no length limit. The
 // control notifies on every set of its text; this layer keeps the rule of
-// one change event for every change. It paints its own background colour.
+// one change event for every change. It paints its own background colour;
+// a field in the window colour follows that colour when the system's
+// colours change.
 class NumericEdit : public Control {
 public:
     explicit NumericEdit(HWND__* handle);
@@ -35,11 +37,17 @@ public:
     std::optional<std::intptr_t> Notified(unsigned message, std::uintptr_t wparam,
                                           std::intptr_t lparam) override;
 
+    // The window colour read again; a field in the old one is repainted in
+    // the new, any other (red) stays. No change event: the text is the same.
+    void SystemColorsChanged() override;
+
 private:
     friend class toolkit::NumericEdit;
     friend struct NumericEditSubclass;
 
     void TextChanged();
+    // Paints the background in `color` from now on.
+    void Paint(Rgb color);
     // Replaces the selection with the clipboard's text, the clipboard closed
     // before the control notifies the change.
     void Paste();

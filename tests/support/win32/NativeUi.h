@@ -299,10 +299,12 @@ inline void SendKeys(std::initializer_list<WORD> keys)
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-// A left click at a point of a window's client area through the system's
-// input queue, as the mouse driver delivers it: to the window under the
-// pointer, which moves there.
-inline void SendClick(HWND window, POINT at)
+enum class MouseButton { Left, Right };
+
+// A click at a point of a window's client area through the system's input
+// queue, as the mouse driver delivers it: to the window under the pointer,
+// which moves there.
+inline void SendClick(HWND window, POINT at, MouseButton button = MouseButton::Left)
 {
     ClientToScreen(window, &at);
     // Absolute positions are in 65536ths of the primary screen.
@@ -314,8 +316,9 @@ inline void SendClick(HWND window, POINT at)
     inputs[0].mi.dx = scaled(at.x, SM_CXSCREEN);
     inputs[0].mi.dy = scaled(at.y, SM_CYSCREEN);
     inputs[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    inputs[2].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    const bool left = button == MouseButton::Left;
+    inputs[1].mi.dwFlags = left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN;
+    inputs[2].mi.dwFlags = left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP;
     SendInput(3, inputs, sizeof(INPUT));
 }
 

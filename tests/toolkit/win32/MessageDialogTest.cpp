@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 using namespace test_support;
 
@@ -124,6 +125,42 @@ TEST_F(BoxOverForm, TheBoxIsPaintedInTheDialogColour)
     EXPECT_EQ(margin, GetSysColor(COLOR_BTNFACE));
 }
 
+// The sounds boxes make, each with whether a box was up to be seen.
+struct BoxSound {
+    unsigned kind;
+    bool box_up;
+    bool operator==(const BoxSound&) const = default;
+};
+
+std::vector<BoxSound>& Sounds()
+{
+    static std::vector<BoxSound> sounds;
+    return sounds;
+}
+
+int __stdcall RecordSound(unsigned kind)
+{
+    const HWND box = ThreadWindowOfClass(kBoxClass);
+    Sounds().push_back({kind, box && IsWindowVisible(box)});
+    return TRUE;
+}
+
+// Each box sounds as the system's box of its kind would, once, as it is
+// shown: the critical stop for an error, the default sound for a message.
+TEST_F(BoxOverForm, EachBoxSoundsAsTheSystemsBoxOfItsKind)
+{
+    using toolkit::native::MessageDialog;
+    Sounds().clear();
+    const MessageDialog::Sound system = MessageDialog::SetSound(&RecordSound);
+    const auto boxes = AnswerBoxes([] {
+        toolkit::ShowErrorBox("Project_tormik", "File access denied.");
+        toolkit::ShowMessageBox("Project_tormik", "Готово");
+    });
+    MessageDialog::SetSound(system);
+    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(Sounds(), (std::vector<BoxSound>{{MB_ICONHAND, true}, {MB_OK, true}}));
+}
+
 // The box ended other than by the user: the program asked to end (a quit,
 // or its window going, as when the system closes it), or the box's own
 // window destroyed. The box gives way, the window behind is enabled again
@@ -218,13 +255,59 @@ bool AnotherProgramCopies(const std::wstring& text)
     return code == 0;
 }
 
-// The paste by the message, as the edit's context menu sends it, or by the
-// user's Ctrl+V in the field.
-class PastesBox : public BoxOverForm, public ::testing::WithParamInterface<bool> {};
+// Every way a user pastes into a field: the message other programs send,
+// and the keys and the context menu's item through the system's input
+// queue, the control's own handling of each left to it.
+enum class PasteWay { PasteMessage, CtrlV, ShiftInsert, ContextMenu };
+constexpr const char* kPasteWayNames[] = {"PasteMessage", "CtrlV", "ShiftInsert", "ContextMenu"};
+
+// The context menu's Paste, clicked as the user does, by a timer that the
+// menu's own loop delivers once the menu is up.
+void CALLBACK ClickMenusPaste(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    const HWND menu_window = ThreadWindowOfClass(L"#32768");
+    if (!menu_window || !IsWindowVisible(menu_window)) return;
+    KillTimer(nullptr, timer);
+    const auto menu = reinterpret_cast<HMENU>(SendMessageW(menu_window, MN_GETHMENU, 0, 0));
+    for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+        RECT place{};
+        if (GetMenuItemID(menu, item) != WM_PASTE || !GetMenuItemRect(nullptr, menu, item, &place))
+            continue;
+        POINT at{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        ScreenToClient(menu_window, &at);
+        SendClick(menu_window, at);
+    }
+}
+
+void PasteBy(PasteWay way, HWND main_window, HWND edit)
+{
+    SetForegroundWindow(main_window);
+    SetFocus(edit);  // which selects the field's text
+    switch (way) {
+    case PasteWay::PasteMessage:
+        SendMessageW(edit, WM_PASTE, 0, 0);
+        return;
+    case PasteWay::CtrlV:
+        SendKeys({VK_CONTROL, 'V'});
+        break;
+    case PasteWay::ShiftInsert:
+        SendKeys({VK_SHIFT, VK_INSERT});
+        break;
+    case PasteWay::ContextMenu: {
+        RECT area{};
+        GetClientRect(edit, &area);
+        SetTimer(nullptr, 0, 30, &ClickMenusPaste);
+        SendClick(edit, {area.right / 2, area.bottom / 2}, MouseButton::Right);
+        break;
+    }
+    }
+    Pump(main_window, 300);
+}
+
+class PastesBox : public BoxOverForm, public ::testing::WithParamInterface<PasteWay> {};
 
 TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
 {
-    const bool by_keys = GetParam();
     toolkit::NumericEdit& field = Field("E_med");
     int changes = 0;
     field.OnChange = [&] {
@@ -233,18 +316,13 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
     };
     bool other_copied = false;
     std::wstring after_other;
-    const auto paste = [&] {
-        if (!by_keys) return Paste(field.Native()->Handle(), L"abc");
-        SetClipboardText(L"abc");
-        SetFocus(field.Native()->Handle());  // which selects the field's "0"
-        // The loop's TranslateMessage types the Ctrl+V character itself.
-        PressWithControl(Window(), 'V', 0);
-    };
-    const auto boxes = AnswerBoxes(paste, [&](HWND box) {
-        other_copied = AnotherProgramCopies(L"из-другой-программы");
-        after_other = ClipboardText();
-        PressWithControl(box, 'C', 3);
-    });
+    SetClipboardText(L"abc");
+    const auto boxes = AnswerBoxes([&] { PasteBy(GetParam(), Window(), field.Native()->Handle()); },
+                                   [&](HWND box) {
+                                       other_copied = AnotherProgramCopies(L"из-другой-программы");
+                                       after_other = ClipboardText();
+                                       PressWithControl(box, 'C', 3);
+                                   });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(other_copied);
     EXPECT_EQ(after_other, L"из-другой-программы");
@@ -253,8 +331,10 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
     EXPECT_EQ(changes, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PastesBox, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "CtrlV" : "PasteMessage"; });
+INSTANTIATE_TEST_SUITE_P(Ways, PastesBox,
+                         ::testing::Values(PasteWay::PasteMessage, PasteWay::CtrlV, PasteWay::ShiftInsert,
+                                           PasteWay::ContextMenu),
+                         [](const auto& info) { return std::string(kPasteWayNames[static_cast<int>(info.param)]); });
 
 struct PasteCase {
     const char* name;

@@ -12,7 +12,10 @@
 
 #include <filesystem>
 #include <map>
+#include <ostream>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace test_support;
 
@@ -805,6 +808,103 @@ TEST_F(ShownForm, AltF4ClosesTheBox)
 }
 
 // --- colours ---------------------------------------------------------------------
+
+namespace {
+
+// System colours set for this process while it lives, as a user's change of
+// scheme sets them (the system tells the top-level windows), and set back.
+class ChangedSystemColors {
+public:
+    ChangedSystemColors(std::vector<int> indices, const std::vector<COLORREF>& colors)
+        : indices_(std::move(indices))
+    {
+        for (const int index : indices_) before_.push_back(GetSysColor(index));
+        SetSysColors(static_cast<int>(indices_.size()), indices_.data(), colors.data());
+    }
+    ~ChangedSystemColors() { SetSysColors(static_cast<int>(indices_.size()), indices_.data(), before_.data()); }
+    ChangedSystemColors(const ChangedSystemColors&) = delete;
+    ChangedSystemColors& operator=(const ChangedSystemColors&) = delete;
+
+private:
+    std::vector<int> indices_;
+    std::vector<COLORREF> before_;
+};
+
+struct FieldPaint {
+    COLORREF background;
+    COLORREF text;
+    bool operator==(const FieldPaint&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const FieldPaint& paint)
+{
+    return out << std::hex << "background " << paint.background << ", text " << paint.text;
+}
+
+// What the field has the control paint it in: the background brush and
+// colour and the text's colour it answers the control's WM_CTLCOLOREDIT
+// with; a brush and a colour that differ are no paint.
+FieldPaint PaintOf(HWND form, HWND field)
+{
+    HDC dc = CreateCompatibleDC(nullptr);
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(form, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field)));
+    LOGBRUSH logical{};
+    GetObjectW(brush, sizeof logical, &logical);
+    const FieldPaint paint{logical.lbColor == GetBkColor(dc) ? logical.lbColor : CLR_INVALID, GetTextColor(dc)};
+    DeleteDC(dc);
+    return paint;
+}
+
+COLORREF Colorref(toolkit::Rgb color)
+{
+    return RGB(color.red, color.green, color.blue);
+}
+
+}  // namespace
+
+// High Contrast Black chosen while the window is open: the fields in the
+// window colour take the new one, a red field stays pure red, both with the
+// new text colour, and no field's rule runs. Choosing the old scheme again
+// brings the old colour back.
+TEST_F(ShownForm, AChangeOfTheSystemsColoursRepaintsTheNormalFieldsAndLeavesRedOnesRed)
+{
+    const toolkit::Rgb red{255, 0, 0};
+    const toolkit::Rgb before = Field("E_med").WindowColor();
+    Field("E_min").SetColor(red);
+    const auto painted_beside = [&](const char* name) {
+        RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Pump(Window(), 100);
+        RECT area{};
+        GetClientRect(Handle(name), &area);
+        return ScreenPixel(Handle(name), {area.right - 2, 1});
+    };
+    {
+        const ChangedSystemColors high_contrast({COLOR_WINDOW, COLOR_WINDOWTEXT}, {RGB(0, 0, 0), RGB(255, 255, 255)});
+        Pump(Window(), 50);
+        for (const char* name : {"E_med", "E_max"}) {
+            EXPECT_EQ(Field(name).WindowColor(), (toolkit::Rgb{0, 0, 0})) << name;
+            EXPECT_EQ(Field(name).Color(), (toolkit::Rgb{0, 0, 0})) << name;
+            EXPECT_EQ(PaintOf(Window(), Handle(name)), (FieldPaint{RGB(0, 0, 0), RGB(255, 255, 255)})) << name;
+            if (HasDisplay()) {
+                EXPECT_EQ(painted_beside(name), RGB(0, 0, 0)) << name;
+            }
+        }
+        EXPECT_EQ(Field("E_min").Color(), red);
+        EXPECT_EQ(PaintOf(Window(), Handle("E_min")), (FieldPaint{RGB(255, 0, 0), RGB(255, 255, 255)}));
+        if (HasDisplay()) {
+            EXPECT_EQ(painted_beside("E_min"), RGB(255, 0, 0));
+        }
+    }
+    Pump(Window(), 50);
+    EXPECT_EQ(Field("E_med").Color(), before);
+    EXPECT_EQ(PaintOf(Window(), Handle("E_med")).background, Colorref(before));
+    if (HasDisplay()) {
+        EXPECT_EQ(painted_beside("E_med"), Colorref(before));
+    }
+    EXPECT_EQ(Field("E_min").Color(), red);
+    EXPECT_TRUE(changes.empty());
+}
 
 TEST_F(ShownForm, AFieldIsPaintedInItsColour)
 {
