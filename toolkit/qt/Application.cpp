@@ -16,6 +16,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSemaphore>
 #include <QThreadPool>
 
 #include <csignal>
@@ -69,9 +70,11 @@ void StartThreadsForGood()
     QThreadPool* pool = QThreadPool::globalInstance();
     pool->setMaxThreadCount(1);
     pool->setExpiryTimeout(-1);
-    pool->start([] {});
-    // Done once the worker's event loop descriptor is made.
-    pool->waitForDone();
+    // The task runs once the worker's event loop has its descriptor. (The
+    // pool's waitForDone would retire the worker again.)
+    QSemaphore running;
+    pool->start([&running] { running.release(); });
+    running.acquire();
 }
 
 // Read as PNG only: a reader left to find the format itself first loads

@@ -12,13 +12,13 @@ namespace toolkit::native {
 namespace {
 
 // What starting the window takes beyond what the process holds when it
-// begins, measured under an X server with a window manager: for good, the
-// X connection and the descriptor of each thread's event loop (the main
-// thread's, the X event reader's, the accessibility bus's and the one paint
-// worker's); at once besides, while the start loads a plugin or reads the
-// font configuration, three more. The rest is room for what a desktop adds
-// (a session bus, an input method's connection).
-constexpr int kStartNeeds = 14;
+// begins, measured under an X server with a window manager: five for good
+// (the X connection, and the descriptor of each thread's event loop: the
+// main thread's, the X event reader's, the accessibility bus's and the one
+// paint worker's), and three at once besides while the start loads a plugin
+// or reads the font configuration. Two more are room for a desktop's
+// session bus and input method, which take theirs as they connect.
+constexpr int kStartNeeds = 10;
 // The save's own file.
 constexpr int kSaveNeeds = 1;
 
