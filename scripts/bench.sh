@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints its figures and ratios: start-up and the
-# descriptors a start needs against a plain Qt floor, the save command's system calls and time against the
-# fewest calls, huge pastes to the error display, and the Windows window's
-# size, start-up and memory under Wine against a plain Win32 floor.
+# descriptors a start needs against a plain Qt floor, the save command's
+# system calls and time against the fewest calls, huge pastes to the error
+# display, and the Windows window's size, start-up and memory under Wine
+# against a plain Win32 floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
