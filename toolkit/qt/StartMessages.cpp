@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <vector>
 
 namespace toolkit::native {
@@ -17,13 +18,16 @@ struct HeldMessage {
     QString text;
 };
 
-// A message handler has no state of its own; the start has one thread.
+// A message handler has no state of its own. Qt's X event reader starts
+// while the application object is made, and may warn too.
+std::mutex holding_;
 std::string failure_line_;
 std::vector<HeldMessage> held_;
 QtMessageHandler passed_to_ = nullptr;
 
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(holding_);
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", failure_line_.c_str());
         // Nothing is written yet, and half an application object is no
@@ -45,6 +49,7 @@ void HoldStartMessages(std::string failure_line)
 void PassOnStartMessages()
 {
     qInstallMessageHandler(passed_to_);
+    const std::lock_guard lock(holding_);
     for (const HeldMessage& message : held_) {
         const QMessageLogContext context(message.file.c_str(), message.line, message.function.c_str(),
                                          message.category.c_str());
