@@ -288,8 +288,9 @@ TEST_F(ProgramOnScreen, RaisesASoftLimitBelowItsNeedsAsFarAsThem)
 class ProgramOnScreenAtTheLimit : public ProgramOnScreen, public ::testing::WithParamInterface<Limit> {};
 
 // The limit lowered from outside once the window runs: to the descriptors it
-// holds, or one or two more. The save fails with the limit, or takes the
-// last descriptor; either way its box is drawn and answers.
+// holds, or one or two more. The window is resized, and the save fails with
+// the limit, or takes the last descriptor; either way its box is drawn and
+// answers.
 TEST_P(ProgramOnScreenAtTheLimit, EveryBoxIsDrawnAndAnswers)
 {
     test_support::TempDirectory directory;
@@ -305,6 +306,9 @@ TEST_P(ProgramOnScreenAtTheLimit, EveryBoxIsDrawnAndAnswers)
         rlimit own{};
         ASSERT_EQ(::prlimit(program_, RLIMIT_NOFILE, nullptr, &own), 0);
         SetOpenFilesLimit(open.size() + GetParam().more);
+        // A larger window needs a larger backing store, whose memory takes
+        // no descriptor: the window goes on answering.
+        Xdotool({"windowsize", "--sync", started.window, "800", "450"});
 
         EXPECT_EQ(SaveAndCloseTheBox(started.window), GetParam().saves);
         // The box gave back what it had, and the next one is the same.
