@@ -5,10 +5,8 @@
 set -euo pipefail
 caller=$PWD
 cd "$(dirname "$0")"
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run: no display to open the window on; start ./run.sh from a desktop session (or under xvfb-run), or run ./test.sh" >&2
-  exit 1
-fi
+# The program's own check of the display, before anything is installed.
+scripts/check-display.sh run || exit 1
 scripts/setup.sh run
 scripts/build.sh --programs
 program=$PWD/build/app/Project_Tormik

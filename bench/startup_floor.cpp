@@ -1,6 +1,7 @@
 // The floor of the window's start-up: a plain Qt program with the same kinds
 // and number of controls at the same places, with the same texts and font,
-// and no behaviour.
+// and no behaviour. It ends after its first frame; with --stay it runs on
+// until it is closed, as the descriptors' count of a start needs.
 #include "first_paint.h"
 
 #include <QApplication>
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QWidget>
+
+#include <cstring>
+#include <optional>
 
 namespace {
 
@@ -52,7 +56,8 @@ int main(int argc, char** argv)
     for (const int x : {96, 282, 464}) Place(new QLineEdit("0", &window), x, 80, 41, 21);
     Place(new QPushButton("Сохранить BIN файл", &window), 68, 136, 495, 57);
     for (const int x : {137, 323, 505}) AddArrows(&window, x, 80);
-    FirstPaint first_paint(&window);
+    std::optional<FirstPaint> first_paint;
+    if (argc < 2 || std::strcmp(argv[1], "--stay") != 0) first_paint.emplace(&window);
     window.show();
     QApplication::exec();
     return 0;

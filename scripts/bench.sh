@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs every benchmark and prints its figures and ratios: start-up against a
-# plain Qt floor, the save command's system calls and time against the
-# fewest calls, huge pastes to the error display, and the Windows window's
-# size, start-up and memory under Wine against a plain Win32 floor.
+# Runs every benchmark and prints its figures and ratios: start-up and the
+# descriptors a start needs against a plain Qt floor, the save command's
+# system calls and time against the fewest calls, huge pastes to the error
+# display, and the Windows window's size, start-up and memory under Wine
+# against a plain Win32 floor.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -17,6 +18,10 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 cd "$work"
 "$bench/bench_startup_runner" "${STARTUP_RUNS:-200}" "$bench/bench_startup_tormik" \
   "$bench/bench_startup_floor" 2>/dev/null
+# The descriptors a start needs, on a real X screen with a window manager:
+# the program itself against the floor kept running.
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/start_descriptors.sh" \
+  "${DESCRIPTOR_TRIES:-3}" "window=$root/build/app/Project_Tormik" "floor=$bench/bench_startup_floor --stay"
 
 # System calls on the file itself, counted by strace.
 count_calls() {

@@ -9,6 +9,7 @@ set -euo pipefail
 run_packages=(
   cmake make g++ pkg-config      # the build
   qt6-base-dev                   # Qt 6 Widgets, with its platform plugins
+  libxcb1-dev                    # the X library: the display is tried before Qt is loaded
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
   scdoc gzip                     # the manual pages, made by the build

@@ -18,6 +18,8 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <regex>
 #include <set>
 #include <thread>
 
@@ -81,13 +83,24 @@ bool IsDrawn(const std::string& window)
     return qGray(background) > 200 && most * 2 > all && dark >= 50;
 }
 
+// Each limit is met this many times: what starts later than the window (a
+// thread, a connection) would meet it at another moment each time.
+constexpr int kRounds = 3;
+
 struct Limit {
     const char* name;
     int more;          // descriptors free under the limit besides those open
     bool saves;        // whether a save succeeds at the limit
 };
 
-class ProgramOnScreen : public ::testing::TestWithParam<Limit> {
+// The program's start: its main window, or how it ended where it ended
+// without one.
+struct Started {
+    std::string window;
+    std::optional<int> exit_code;
+};
+
+class ProgramOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
@@ -105,6 +118,17 @@ protected:
         ::waitpid(window_manager_, nullptr, 0);
     }
 
+    void SetUp() override
+    {
+#ifdef TORMIK_SANITIZED
+        // UndefinedBehaviorSanitizer checks each dynamic type it meets for the
+        // first time by probing memory through a pipe, and the sanitizers
+        // read their own files as the program starts: at the limit there is
+        // no descriptor for them, and they end the program themselves.
+        GTEST_SKIP() << "the sanitizers themselves need descriptors at the limit";
+#endif
+    }
+
     void TearDown() override
     {
         if (program_ > 0) {
@@ -113,23 +137,37 @@ protected:
         }
     }
 
-    // Starts the program on the X screen and answers its main window.
-    std::string Start()
+    // Starts the program on the X screen, under `limit` (as prlimit sets it
+    // from outside) where one is given.
+    Started Start(std::optional<rlimit> limit = {})
     {
         std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb"};
         for (char** entry = environ; *entry; ++entry)
             if (std::string_view(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0)
                 environment.push_back(*entry);
-        program_ = test_support::StartProgram(TORMIK_PROGRAM, {}, "out.txt", "err.txt", "/dev/null",
+        std::string launcher = TORMIK_PROGRAM;
+        std::vector<std::string> arguments;
+        if (limit) {
+            launcher = "/usr/bin/prlimit";
+            arguments = {"--nofile=" + std::to_string(limit->rlim_cur) + ":" + std::to_string(limit->rlim_max),
+                         "--", TORMIK_PROGRAM};
+        }
+        program_ = test_support::StartProgram(launcher, arguments, "out.txt", "err.txt", "/dev/null",
                                               &environment);
-        std::string window;
+        Started started;
         Eventually([&] {
+            int status = 0;
+            if (::waitpid(program_, &status, WNOHANG) == program_) {
+                started.exit_code = test_support::ExitCode(status);
+                program_ = -1;
+                return true;
+            }
             const std::string found = Xdotool(
                 {"search", "--onlyvisible", "--pid", std::to_string(program_), "--name", "EEPROM"});
-            window = found.substr(0, found.find('\n'));
-            return !window.empty();
-        });
-        return window;
+            started.window = found.substr(0, found.find('\n'));
+            return !started.window.empty();
+        }, 20s);
+        return started;
     }
 
     void SetOpenFilesLimit(rlim_t limit)
@@ -160,51 +198,132 @@ protected:
                std::filesystem::file_size("generated_eeprom.bin") == 9;
     }
 
+    // The window closes as a user closes it, and the program ends well.
+    void CloseAndExpectExitZero(const std::string& window)
+    {
+        Xdotool({"windowactivate", "--sync", window});
+        Xdotool({"key", "alt+F4"});
+        int status = -1;
+        EXPECT_TRUE(Eventually([&] { return ::waitpid(program_, &status, WNOHANG) == program_; }));
+        EXPECT_EQ(test_support::ExitCode(status), 0) << test_support::detail::ReadAll("err.txt");
+        program_ = -1;
+    }
+
     static pid_t window_manager_;
     pid_t program_ = -1;
 };
 
 pid_t ProgramOnScreen::window_manager_ = -1;
 
-TEST_P(ProgramOnScreen, EveryBoxIsDrawnAndAnswersAtTheDescriptorLimit)
+// The descriptors the program says it needs in its line, where that is all
+// it wrote; 0 otherwise.
+int NeededAccordingTo(const std::string& written, rlim_t limit)
 {
-#ifdef TORMIK_SANITIZED
-    // UndefinedBehaviorSanitizer checks each dynamic type it meets for the
-    // first time by probing memory through a pipe; at the limit there is
-    // none, and it reports a fault that is not there (and ends the program).
-    GTEST_SKIP() << "the sanitizer itself needs descriptors at the limit";
-#endif
-    test_support::TempDirectory directory;
-    const std::string window = Start();
-    ASSERT_FALSE(window.empty()) << test_support::detail::ReadAll("err.txt");
-    // Once the window is up and settled, its descriptors are 0 to n - 1:
-    // a limit of n + more leaves exactly `more` to open.
-    std::this_thread::sleep_for(500ms);
-    const std::set<int> open = Descriptors(program_);
-    ASSERT_EQ(*open.rbegin(), static_cast<int>(open.size()) - 1) << "descriptors with a gap";
-    rlimit own{};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
-    SetOpenFilesLimit(open.size() + GetParam().more);
-
-    EXPECT_EQ(SaveAndCloseTheBox(window), GetParam().saves);
-    // The box gave back what it had, and the next one is the same.
-    EXPECT_EQ(SaveAndCloseTheBox(window), GetParam().saves);
-    // With the limit raised again, the program saves as before.
-    SetOpenFilesLimit(own.rlim_cur);
-    EXPECT_TRUE(SaveAndCloseTheBox(window));
-
-    // The window closes as a user closes it, and the program ends well.
-    Xdotool({"windowactivate", "--sync", window});
-    Xdotool({"key", "alt+F4"});
-    int status = -1;
-    EXPECT_TRUE(Eventually([&] { return ::waitpid(program_, &status, WNOHANG) == program_; }));
-    EXPECT_EQ(test_support::ExitCode(status), 0) << test_support::detail::ReadAll("err.txt");
-    program_ = -1;
+    const std::regex line("Project_tormik: cannot start: the open-files limit is " + std::to_string(limit) +
+                          " and the window needs ([0-9]+) descriptors; raise it \\(ulimit -n \\1\\)\n");
+    std::smatch match;
+    return std::regex_match(written, match, line) ? std::stoi(match[1]) : 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(, ProgramOnScreen,
-                         ::testing::Values(Limit{"OneMoreThanOpen", 1, true},
-                                           Limit{"ExactlyThoseOpen", 0, false}),
+// From the lowest limit up to where the window starts, and one beyond: below
+// it the program says so in one line of its own, or at 3 the loader does,
+// for it cannot load Qt; from it on the window starts and every box answers.
+TEST_F(ProgramOnScreen, AtEveryOpenFilesLimitStartsAndWorksOrSaysWhyInOneLine)
+{
+    test_support::TempDirectory directory;
+    int first_started = 0;
+    int needed = 0;
+    for (rlim_t limit = 3; !first_started || static_cast<int>(limit) <= first_started + 1; ++limit) {
+        ASSERT_LE(limit, 64u) << "the window never started";
+        for (int round = 0; round < kRounds; ++round) {
+            SCOPED_TRACE("limit " + std::to_string(limit) + ", round " + std::to_string(round));
+            const Started started = Start(rlimit{limit, limit});
+            const std::string written = test_support::detail::ReadAll("err.txt");
+            if (!started.window.empty()) {
+                if (!first_started) first_started = static_cast<int>(limit);
+                EXPECT_TRUE(SaveAndCloseTheBox(started.window));
+                CloseAndExpectExitZero(started.window);
+                continue;
+            }
+            ASSERT_TRUE(started.exit_code) << "neither a window nor an end: " << written;
+            ASSERT_FALSE(first_started) << "refused after starting at " << first_started << ": " << written;
+            if (limit == 3) {
+                EXPECT_EQ(*started.exit_code, 127) << written;
+                EXPECT_NE(written.find("error while loading shared libraries"), std::string::npos) << written;
+                continue;
+            }
+            EXPECT_EQ(*started.exit_code, 1) << written;
+            const int said = NeededAccordingTo(written, limit);
+            EXPECT_GT(said, static_cast<int>(limit)) << written;
+            if (needed) {
+                EXPECT_EQ(said, needed);
+            }
+            needed = said;
+        }
+    }
+    // It needs what it says.
+    EXPECT_EQ(first_started, needed);
+}
+
+// Where only the soft limit is too low, the window raises it to what it
+// needs and starts; its hard limit is left as it was.
+TEST_F(ProgramOnScreen, RaisesASoftLimitBelowItsNeedsAsFarAsThem)
+{
+    test_support::TempDirectory directory;
+    ASSERT_TRUE(Start(rlimit{4, 4}).exit_code);
+    const int needed = NeededAccordingTo(test_support::detail::ReadAll("err.txt"), 4);
+    ASSERT_GT(needed, 4) << test_support::detail::ReadAll("err.txt");
+    rlimit own{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &own), 0);
+    const Started started = Start(rlimit{4, own.rlim_max});
+    ASSERT_FALSE(started.window.empty()) << test_support::detail::ReadAll("err.txt");
+    rlimit raised{};
+    ASSERT_EQ(::prlimit(program_, RLIMIT_NOFILE, nullptr, &raised), 0);
+    EXPECT_EQ(raised.rlim_cur, static_cast<rlim_t>(needed));
+    EXPECT_EQ(raised.rlim_max, own.rlim_max);
+    EXPECT_TRUE(SaveAndCloseTheBox(started.window));
+    CloseAndExpectExitZero(started.window);
+}
+
+class ProgramOnScreenAtTheLimit : public ProgramOnScreen, public ::testing::WithParamInterface<Limit> {};
+
+// The limit lowered from outside once the window runs: to the descriptors it
+// holds, or one or two more. The window is resized, and the save fails with
+// the limit, or takes the last descriptor; either way its box is drawn and
+// answers.
+TEST_P(ProgramOnScreenAtTheLimit, EveryBoxIsDrawnAndAnswers)
+{
+    test_support::TempDirectory directory;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const Started started = Start();
+        ASSERT_FALSE(started.window.empty()) << test_support::detail::ReadAll("err.txt");
+        // Once the window is up and settled, its descriptors are 0 to n - 1:
+        // a limit of n + more leaves exactly `more` to open.
+        std::this_thread::sleep_for(500ms);
+        const std::set<int> open = Descriptors(program_);
+        ASSERT_EQ(*open.rbegin(), static_cast<int>(open.size()) - 1) << "descriptors with a gap";
+        rlimit own{};
+        ASSERT_EQ(::prlimit(program_, RLIMIT_NOFILE, nullptr, &own), 0);
+        SetOpenFilesLimit(open.size() + GetParam().more);
+        // A larger window needs a larger backing store, whose memory takes
+        // no descriptor: the window goes on answering.
+        Xdotool({"windowsize", "--sync", started.window, "800", "450"});
+
+        EXPECT_EQ(SaveAndCloseTheBox(started.window), GetParam().saves);
+        // The box gave back what it had, and the next one is the same.
+        EXPECT_EQ(SaveAndCloseTheBox(started.window), GetParam().saves);
+        // With the limit raised again, the program saves as before.
+        SetOpenFilesLimit(own.rlim_cur);
+        EXPECT_TRUE(SaveAndCloseTheBox(started.window));
+        CloseAndExpectExitZero(started.window);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramOnScreenAtTheLimit,
+                         ::testing::Values(Limit{"ExactlyThoseOpen", 0, false},
+                                           Limit{"OneMoreThanOpen", 1, true},
+                                           Limit{"TwoMoreThanOpen", 2, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

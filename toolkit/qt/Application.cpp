@@ -4,52 +4,77 @@
 #include "toolkit/qt/Form.h"
 
 #include "toolkit/TextRules.h"
+#include "toolkit/qt/DescriptorLimit.h"
+#include "toolkit/qt/DisplayCheck.h"
 #include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/StartMessages.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <exception>
 #include <filesystem>
 
 namespace toolkit {
 namespace native {
 namespace {
 
-bool IsSet(const char* variable)
+std::string TitleOf(int argc, char** argv)
 {
-    const char* value = std::getenv(variable);
-    return value && *value;
+    return TitleFromFileName(argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "");
 }
 
-// Whether Qt is told on which platform to open its windows, or there is an
-// X or Wayland display for its default one.
-bool HasPlatform(int argc, char** argv)
+// Everything the start must settle before Qt is loaded: what Qt cannot
+// survive ends here in one line of the program's own and exit code 1.
+int& PrepareStart(int& argc, char** argv)
 {
-    if (IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY")) return true;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
-            return true;
-    return false;
-}
-
-// Qt would abort with advice to reinstall: one plain line instead.
-int& RequirePlatform(int& argc, char** argv)
-{
-    if (!HasPlatform(argc, argv)) {
-        const std::string name = argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "";
-        std::fprintf(stderr, "%s: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)\n",
-                     TitleFromFileName(name).c_str());
+    const std::string title = TitleOf(argc, argv);
+    try {
+        // First: the display's check needs descriptors of its own.
+        RequireDescriptorsToStart();
+        RequireDisplay(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), failure.what());
         std::exit(1);
     }
+    // Each backing store's shared memory would come from the X server as a
+    // descriptor; one that arrives at the limit closes the connection, and
+    // the window stops answering. The pixels go over the connection itself.
+    ::setenv("QT_XCB_NO_MITSHM", "1", 1);
+    HoldStartMessages(title + ": cannot open the window on " + NamedDisplay(argc, argv) +
+                      ": Qt cannot start its platform there; start it from a desktop session, or set "
+                      "QT_QPA_PLATFORM to an installed platform");
     return argc;
+}
+
+// Every thread Qt starts makes a descriptor for its event loop as it starts,
+// and the process ends where it cannot (GLib's or Qt's own abort): each is
+// made here, before the reserve is taken, and none later. The accessibility
+// bridge's bus thread comes with the first question whether accessibility
+// is active. Qt paints large areas and converts large images on its global
+// pool's threads: one worker, made now and never retired, does that for the
+// whole run.
+void StartThreadsForGood()
+{
+    QAccessible::isActive();
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(-1);
+    // The task runs once the worker's event loop has its descriptor. (The
+    // pool's waitForDone would retire the worker again.)
+    QSemaphore running;
+    pool->start([&running] { running.release(); });
+    running.acquire();
 }
 
 // Read as PNG only: a reader left to find the format itself first loads
@@ -63,8 +88,11 @@ QPixmap ReadPng(const QString& path)
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(RequirePlatform(argc, argv), argv)
+Application::Application(int& argc, char** argv) : QApplication(PrepareStart(argc, argv), argv)
 {
+    PassOnStartMessages();
+    StartThreadsForGood();
+    descriptor_reserve_.Fill();
     // A file-size limit must fail the write with its error, not end the
     // program.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -16,8 +16,9 @@ class Application : public QApplication {
     Q_OBJECT
 
 public:
-    // Started where no display can be opened, says so in one line and ends
-    // the process with exit code 1.
+    // Started where no display can be opened, or with an open-files limit
+    // too low for the window that cannot be raised, says so in one line and
+    // ends the process with exit code 1.
     Application(int& argc, char** argv);
 
     // Runs an event handler; a failure that leaves it goes to the error

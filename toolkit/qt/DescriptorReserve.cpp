@@ -1,32 +1,21 @@
 #include "toolkit/qt/DescriptorReserve.h"
 
-#include <dirent.h>
+#include "toolkit/qt/OpenDescriptors.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 
 namespace toolkit {
-namespace {
-
-// The descriptors the process holds, the listing's own aside; -1 where they
-// cannot be listed.
-int OpenDescriptors()
-{
-    DIR* listing = ::opendir("/proc/self/fd");
-    if (!listing) return -1;
-    int count = -1;
-    while (const dirent* entry = ::readdir(listing))
-        if (entry->d_name[0] != '.') ++count;
-    ::closedir(listing);
-    return count;
-}
-
-}  // namespace
 
 DescriptorReserve::DescriptorReserve()
 {
     descriptors_.reserve(Count);
+}
+
+void DescriptorReserve::Fill()
+{
     Take(Count);
 }
 

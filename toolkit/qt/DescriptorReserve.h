@@ -7,18 +7,25 @@ namespace toolkit {
 // Descriptors held back for the boxes. At the descriptor limit, whether the
 // failure is the limit itself or a save took the last descriptor before its
 // completion box, the window system still needs descriptors to draw a box
-// (its shared memory, the icon theme, image plugins): they are released while
-// a box is shown and taken back when the last box open closes.
+// (the icon theme and its cache, image plugins, Qt's translation): they are
+// released while a box is shown and taken back when the last box open closes.
+// A box here needs two at once and keeps one of them; the rest is room for
+// icon themes that inherit from others, each with a cache of its own.
 class DescriptorReserve {
 public:
-    static constexpr int Count = 16;
+    static constexpr int Count = 8;
 
+    // Holds none until filled.
     DescriptorReserve();
     ~DescriptorReserve();
     DescriptorReserve(const DescriptorReserve&) = delete;
     DescriptorReserve& operator=(const DescriptorReserve&) = delete;
 
     int Held() const { return static_cast<int>(descriptors_.size()); }
+
+    // Takes the reserve, as far as the limit allows: once whatever needs a
+    // descriptor for good has been made, so that it is not taken from it.
+    void Fill();
 
     // Releases a reserve for its lifetime, and takes it back at the end of
     // the outermost one; null releases nothing. What the boxes kept open for

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace toolkit {
+
+// The descriptors the process holds, the listing's own aside; -1 where they
+// cannot be listed.
+int OpenDescriptors();
+
+}  // namespace toolkit
