@@ -89,6 +89,17 @@ cmp -s <(terms "$copyright") <(terms "$source_dir/LICENSE") || fail "copyright's
 zcat "$root/usr/share/doc/tormik/changelog.gz" | head -n 1 | grep -q "^tormik (1.0.0.0) " \
   || fail "changelog does not start with this version"
 
+# One release date: the metainfo's, the changelog's and the manual pages'.
+released=$(sed -n 's/.*<release version="1.0.0.0" date="\([0-9-]*\)".*/\1/p' \
+             "$root/usr/share/metainfo/org.example.tormik.metainfo.xml")
+[ -n "$released" ] || fail "the metainfo gives no date for this release"
+trailer=$(zcat "$root/usr/share/doc/tormik/changelog.gz" | sed -n '0,/^ -- /s/^ -- .*>  //p')
+[ "$(date -u -d "$trailer" +%F)" = "$released" ] || fail "changelog's date $trailer is not $released"
+for page in tormik-eeprom Project_Tormik; do
+  zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH \"$page\" \"1\" \"$released\"" \
+    || fail "$page.1 is not dated $released"
+done
+
 # Lintian, where installed: its errors fail, its warnings are only shown.
 if command -v lintian >/dev/null; then
   lintian --no-tag-display-limit "$deb" >"$work/lintian.out" 2>&1 || true
