@@ -32,6 +32,7 @@ test_packages=(
   scrot xdotool                  # the Windows screenshot: found and grabbed
   openbox                        # the screenshot's and the descriptor test's window manager
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
+  zip                            # the portable archive, its files in name order without owners
   man-db lintian                 # tests: the manual pages rendered, the .deb checked
   diffoscope-minimal             # scripts/check-reproducible.sh: why two builds differ
 )
