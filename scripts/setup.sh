@@ -13,12 +13,14 @@ run_packages=(
   fonts-dejavu-core              # a sans font with Cyrillic for the window
   qt6-translations-l10n          # Qt's own texts in Russian (menus, buttons)
   scdoc gzip                     # the manual pages, made by the build
+  dpkg-dev                       # dpkg-buildflags: Debian's hardening flags for the build
 )
 test_packages=(
   libgtest-dev                   # tests of the Qt-free layers
   srecord                        # tests: the image read by SRecord's srec_cat
   desktop-file-utils appstream   # tests: validation of the desktop files
-  dpkg-dev file                  # the .deb package and its dependency scan
+  file                           # the .deb package's dependency scan
+  devscripts                     # tests: hardening-check on the packaged programs
   clang libclang-rt-14-dev       # the sanitized build and the fuzzers
   strace                         # the benchmark of the save command's system calls
   libqt6svg6                     # tests: Qt's SVG plugins present, and left unloaded at start
@@ -32,7 +34,9 @@ test_packages=(
   scrot xdotool                  # the Windows screenshot: found and grabbed
   openbox                        # the screenshot's and the descriptor test's window manager
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
+  zip                            # the portable archive, its files in name order without owners
   man-db lintian                 # tests: the manual pages rendered, the .deb checked
+  diffoscope-minimal             # scripts/check-reproducible.sh: why two builds differ
 )
 
 list_only=false

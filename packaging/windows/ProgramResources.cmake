@@ -8,10 +8,8 @@ include_guard(GLOBAL)
 
 function(tormik_program_resources target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION;LANGUAGE;MANIFEST_PART" "")
-  # The copyright is the Debian package's, "Copyright: 2024 Tormik maintainers".
-  file(STRINGS ${PROJECT_SOURCE_DIR}/packaging/copyright copyright
-       REGEX "^Copyright: " LIMIT_COUNT 1)
-  string(REGEX REPLACE "^Copyright: " "© " TORMIK_COPYRIGHT "${copyright}")
+  # The copyright is the licence's (Release.cmake).
+  set(TORMIK_COPYRIGHT "© ${TORMIK_COPYRIGHT}")
   # The version's fixed part is four numbers, the missing ones 0.
   set(TORMIK_VERSION_COMMAS)
   foreach(part MAJOR MINOR PATCH TWEAK)

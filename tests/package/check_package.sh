@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# check_package.sh BUILD_DIR SOURCE_DIR
 # Builds the .deb with CPack, checks its control data and file list, unpacks
 # it into a scratch root and runs the command from there.
 set -euo pipefail
-build_dir=$1
+build_dir=$1 source_dir=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -17,6 +18,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# Qt's own Russian texts: the fields' context menu.
+[ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] \
+  || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)'"
 
 files=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 for path in ./usr/bin/Project_Tormik ./usr/bin/tormik-eeprom \
@@ -45,6 +49,16 @@ cmp -s "$work/generated_eeprom.bin" <(printf '\x7f\x7f\x7f\x00\x80\xff\x7f\x7f\x
   || fail "installed command wrote other bytes"
 desktop-file-validate "$root/usr/share/applications/org.example.tormik.desktop"
 
+# Both installed programs carry Debian's hardening: every check that
+# hardening-check makes answers yes or, where nothing in the program is
+# protectable, unknown. Control-flow protection is left out: Debian 12's C
+# library start files carry no CET marks, so no program linked against them
+# can, and its dpkg-buildflags asks for none.
+for program in Project_Tormik tormik-eeprom; do
+  hardening-check --nocfprotection "$root/usr/bin/$program" \
+    || fail "$program lacks hardening"
+done
+
 # The manual pages render without a warning and say what they must.
 for page in tormik-eeprom Project_Tormik; do
   rendered=$(MANWIDTH=80 man --warnings -l "$root/usr/share/man/man1/$page.1.gz" 2>"$work/man.err")
@@ -62,16 +76,34 @@ done
 grep -q "generated_eeprom.bin" <(MANWIDTH=200 man -l "$root/usr/share/man/man1/Project_Tormik.1.gz") \
   || fail "Project_Tormik.1 does not say where the file goes"
 
-# The copyright file is in the machine-readable format.
-head -n 1 "$root/usr/share/doc/tormik/copyright" \
+# The copyright file is in the machine-readable format, under the MIT
+# licence, its terms those of LICENSE.
+copyright=$root/usr/share/doc/tormik/copyright
+head -n 1 "$copyright" \
   | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "copyright is not machine-readable"
+grep -qx 'Copyright: 2026 Tormik maintainers' "$copyright" || fail "copyright's holder or year"
+[ "$(grep -c '^License: Expat$' "$copyright")" = 2 ] || fail "copyright is not Expat throughout"
+terms() { sed -n '/^ *Permission is hereby granted/,$p' "$1" | sed 's/^ //; s/^\.$//'; }
+cmp -s <(terms "$copyright") <(terms "$source_dir/LICENSE") || fail "copyright's terms are not LICENSE's"
 zcat "$root/usr/share/doc/tormik/changelog.gz" | head -n 1 | grep -q "^tormik (1.0.0.0) " \
   || fail "changelog does not start with this version"
+
+# One release date: the metainfo's, the changelog's and the manual pages'.
+released=$(sed -n 's/.*<release version="1.0.0.0" date="\([0-9-]*\)".*/\1/p' \
+             "$root/usr/share/metainfo/org.example.tormik.metainfo.xml")
+[ -n "$released" ] || fail "the metainfo gives no date for this release"
+trailer=$(zcat "$root/usr/share/doc/tormik/changelog.gz" | sed -n '0,/^ -- /s/^ -- .*>  //p')
+[ "$(date -u -d "$trailer" +%F)" = "$released" ] || fail "changelog's date $trailer is not $released"
+for page in tormik-eeprom Project_Tormik; do
+  zcat "$root/usr/share/man/man1/$page.1.gz" | grep -q "^\.TH \"$page\" \"1\" \"$released\"" \
+    || fail "$page.1 is not dated $released"
+done
 
 # Lintian, where installed: its errors fail, its warnings are only shown.
 if command -v lintian >/dev/null; then
   lintian --no-tag-display-limit "$deb" >"$work/lintian.out" 2>&1 || true
   cat "$work/lintian.out"
   ! grep -q '^E: ' "$work/lintian.out" || fail "lintian found errors"
+  ! grep -q ' hardening-' "$work/lintian.out" || fail "lintian found the programs unhardened"
 fi

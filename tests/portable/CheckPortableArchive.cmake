@@ -1,9 +1,12 @@
 # cmake -DCPACK=... -DOBJDUMP=... -DCONFIG=CPackConfig.cmake -DSCRATCH=dir
 #       -DARCHIVE=name -DVERSION=1.2.3.4 -DEMULATOR=runner|prefix
-#       -DWINDOW_TESTS=win32_window_tests.exe
+#       -DWINDOW_TESTS=win32_window_tests.exe -DLICENSE=LICENSE
+#       -DMAPS=Project_Tormik.map|tormik-eeprom.map -DBINARY_DIR=build-windows
 #       -P CheckPortableArchive.cmake
 # Makes the archive, unpacks it and checks what a user finds in it: the
-# programs, which run from there, and the text on their use.
+# programs, which run from there, with ASLR and NX, the text
+# on their use, the licence, and the notice of every library that the
+# linker maps show linked into them.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 
@@ -26,8 +29,9 @@ if(failed)
   fail("${zip} does not unpack")
 endif()
 
-# One folder named like the archive, with the programs and the text.
-set(expected ${ARCHIVE}/Project_Tormik.exe ${ARCHIVE}/README.txt ${ARCHIVE}/tormik-eeprom.exe)
+# One folder named like the archive, with the programs and the texts.
+set(expected ${ARCHIVE}/LICENSE.txt ${ARCHIVE}/Project_Tormik.exe ${ARCHIVE}/README.txt
+             ${ARCHIVE}/THIRD-PARTY-NOTICES.txt ${ARCHIVE}/tormik-eeprom.exe)
 file(GLOB_RECURSE found RELATIVE ${SCRATCH}/unpacked ${SCRATCH}/unpacked/*)
 list(SORT found)
 if(NOT found STREQUAL expected)
@@ -35,17 +39,64 @@ if(NOT found STREQUAL expected)
 endif()
 set(folder ${SCRATCH}/unpacked/${ARCHIVE})
 
-# The text: plain ASCII, CRLF line ends only, the avrdude recipe. Read as
-# bytes, "0d 0a " for each CRLF, since a text read drops the CRs.
-file(READ ${folder}/README.txt hex HEX)
-string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
-string(REPLACE "0d 0a " "" bare "${bytes}")
-if(bare MATCHES "(^| )(0d|0a) ")
-  fail("README.txt has a line end other than CRLF")
+# The texts: plain ASCII, CRLF line ends only, for Notepad. Read as bytes,
+# "0d 0a " for each CRLF, since a text read drops the CRs.
+foreach(name IN ITEMS README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
+  file(READ ${folder}/${name} hex HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
+  string(REPLACE "0d 0a " "" bare "${bytes}")
+  if(bare MATCHES "(^| )(0d|0a) ")
+    fail("${name} has a line end other than CRLF")
+  endif()
+  if(bare MATCHES "(^| )([89a-f].|0.|1.|7f) ")
+    fail("${name} has a character other than printable ASCII")
+  endif()
+endforeach()
+
+# The licence is the project's.
+file(READ ${folder}/LICENSE.txt shipped)
+file(READ ${LICENSE} licence)
+if(NOT shipped STREQUAL licence)
+  fail("LICENSE.txt is not LICENSE")
 endif()
-if(bare MATCHES "(^| )([89a-f].|0.|1.|7f) ")
-  fail("README.txt has a character other than printable ASCII")
-endif()
+
+# Every file of the toolchain's that a linker map names as linked (an
+# archive a member was taken from, an object loaded whole) is named by a
+# notice; the project's own objects are relative or in the build folder,
+# and the link-time optimiser's are temporary.
+string(REPLACE "|" ";" maps "${MAPS}")
+set(linked)
+foreach(map IN LISTS maps)
+  file(STRINGS ${map} lines REGEX "^(/[^ (]+\\(|LOAD /[^ ]+\\.o$)")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^(LOAD )?(/[^ (]+).*" "\\2" path "${line}")
+    cmake_path(IS_PREFIX BINARY_DIR "${path}" own)
+    if(NOT own AND NOT path MATCHES "\\.ltrans[0-9]*\\.ltrans\\.o$")
+      cmake_path(GET path FILENAME name)
+      list(APPEND linked ${name})
+    endif()
+  endforeach()
+endforeach()
+list(REMOVE_DUPLICATES linked)
+file(STRINGS ${folder}/THIRD-PARTY-NOTICES.txt named REGEX "^Linked from: ")
+string(REPLACE "Linked from: " "" named "${named}")
+string(REPLACE " " ";" named "${named}")
+# The libraries that every such program links, and their texts.
+foreach(name IN LISTS linked ITEMS crt2.o libmingwex.a libpthread.a libstdc++.a libgcc.a)
+  if(NOT name IN_LIST named)
+    fail("THIRD-PARTY-NOTICES.txt has no notice of ${name}, which the linker put into the programs")
+  endif()
+endforeach()
+file(READ ${folder}/THIRD-PARTY-NOTICES.txt notices)
+foreach(text IN ITEMS "License: ZPL-2.1"
+                      "Files: mingw-w64-libraries/winpthreads/*" "GCC RUNTIME LIBRARY EXCEPTION")
+  string(FIND "${notices}" "${text}" at)
+  if(at LESS 0)
+    fail("THIRD-PARTY-NOTICES.txt lacks: ${text}")
+  endif()
+endforeach()
+
+# The use: the avrdude recipe.
 file(READ ${folder}/README.txt text)
 foreach(line IN ITEMS
     "avrdude -c usbasp -p t13 -U eeprom:w:generated_eeprom.bin:r"
@@ -91,6 +142,15 @@ execute_process(COMMAND ${OBJDUMP} -p ${folder}/Project_Tormik.exe OUTPUT_VARIAB
 if(NOT dump MATCHES "Magic[ \t]+020b" OR NOT dump MATCHES "Subsystem[ \t]+00000002")
   fail("Project_Tormik.exe in the archive is no 64-bit Windows GUI program")
 endif()
+# Both programs: ASLR with high entropy, and NX.
+foreach(program Project_Tormik tormik-eeprom)
+  execute_process(COMMAND ${OBJDUMP} -p ${folder}/${program}.exe OUTPUT_VARIABLE dump)
+  foreach(flag HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT)
+    if(NOT dump MATCHES "DllCharacteristics[^\n]*\n([ \t]+[A-Z_]+\n)*[ \t]+${flag}\n")
+      fail("${program}.exe in the archive lacks ${flag}")
+    endif()
+  endforeach()
+endforeach()
 execute_process(COMMAND ${emulator} ${WINDOW_TESTS} --gtest_filter=Program.*
                         ${folder}/Project_Tormik.exe
                 WORKING_DIRECTORY ${SCRATCH}/work
