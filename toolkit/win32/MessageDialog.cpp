@@ -3,7 +3,6 @@
 #include "toolkit/MulDiv.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -15,34 +14,28 @@
 namespace toolkit::native {
 namespace {
 
-constexpr wchar_t kBoxClass[] = L"TormikBox";
 constexpr int kTextId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kIconId = 101;
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME;
+// Visible: shown as soon as it is made, not once its loop first finds the
+// queue empty; in front, also of other programs, since it answers what the
+// user did.
+constexpr DWORD kDialogStyle =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFOREGROUND;
 
-// A dialog's window extra bytes, and the system's dialog procedure behind
-// ours: the dialog navigation, the default button and Alt+F4 work as in
-// every dialog, and Windows takes the window for one (its real class, which
-// the accessibility proxies go by, is then the dialog class).
-void RegisterBoxClass()
+// The box's template: a dialog of the system's class with no controls, the
+// title in its caption; its controls and size come as it starts.
+std::vector<WORD> BoxTemplate(const std::wstring& title)
 {
-    RegisterWindowClass<MessageDialog>(kBoxClass, [](WNDCLASSEXW& box_class) {
-        box_class.style = CS_SAVEBITS | CS_DBLCLKS;
-        box_class.cbWndExtra = DLGWINDOWEXTRA;
-    });
-}
-
-LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                              DWORD_PTR data)
-{
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &TextSubclass, 0);
-    LRESULT result = 0;
-    native::Application::Dispatch([&] {
-        result = reinterpret_cast<MessageDialog*>(data)->HandleTextMessage(control, message, wparam,
-                                                                           lparam);
-    });
-    return result;
+    DLGTEMPLATE dialog{};
+    dialog.style = kDialogStyle;
+    dialog.dwExtendedStyle = WS_EX_DLGMODALFRAME;
+    std::vector<WORD> words(sizeof dialog / sizeof(WORD));
+    std::memcpy(words.data(), &dialog, sizeof dialog);
+    words.push_back(0);  // no menu
+    words.push_back(0);  // the dialog class
+    words.insert(words.end(), title.begin(), title.end());
+    words.push_back(0);
+    return words;
 }
 
 // Where in the shown message the isolates WithQuoteIsolated puts into the
@@ -210,7 +203,38 @@ RECT Centred(HWND owner, SIZE window)
 
 }  // namespace
 
-// The box's places in pixels, worked out before it is created.
+struct BoxTextSubclass {
+    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                      UINT_PTR, DWORD_PTR data)
+    {
+        if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &Procedure, 0);
+        LRESULT result = 0;
+        Application::Dispatch([&] {
+            result = reinterpret_cast<MessageDialog*>(data)->HandleTextMessage(control, message,
+                                                                               wparam, lparam);
+        });
+        return result;
+    }
+};
+
+// The box's dialog procedure: the box is handed over with WM_INITDIALOG and
+// known to its window from then on.
+struct BoxProcedure {
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        if (message == WM_INITDIALOG) {
+            SetWindowLongPtrW(window, DWLP_USER, lparam);
+            reinterpret_cast<MessageDialog*>(lparam)->window_ = window;
+        }
+        auto* box = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+        if (!box) return FALSE;
+        bool handled = false;
+        Application::Dispatch([&] { handled = box->HandleMessage(message, wparam, lparam); });
+        return handled;
+    }
+};
+
+// The box's places in pixels, worked out as it starts.
 struct MessageDialog::Layout {
     RECT icon{};
     RECT text{};
@@ -263,73 +287,23 @@ void MessageDialog::Run(HWND__* owner)
 {
     // The owner's font is the window's; without one, the system's font for
     // messages.
+    owner_ = owner;
     font_ = owner ? reinterpret_cast<HFONT>(SendMessageW(owner, WM_GETFONT, 0, 0)) : nullptr;
     if (!font_) {
         const NONCLIENTMETRICSW metrics = NonClientMetrics();
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
         own_font_ = true;
     }
-    const Layout layout = Arrange(owner);
-    Show(layout.breaks);
-    layout_ = &layout;
-    RegisterBoxClass();
-    // The window procedure hands the box its handle, and its controls are
-    // made as the window is created; a box that cannot be made shows nothing.
-    CreateWindowExW(kDialogExtendedStyle, kBoxClass, title_.c_str(), kDialogStyle, layout.window.left,
-                    layout.window.top, Width(layout.window), Height(layout.window), owner, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    if (window_) RunModal(owner);
-    layout_ = nullptr;
+    // The dialog manager disables the owner while the box is up, runs its
+    // loop, and leaves a quit asked for meanwhile to the main loop; a box
+    // that cannot be made shows nothing.
+    const std::vector<WORD> dialog = BoxTemplate(title_);
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()),
+                            owner, &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
+    window_ = nullptr;
 }
 
-void MessageDialog::RunModal(HWND__* owner)
-{
-    // The owner takes no input while the box is up.
-    if (owner && !EnableWindow(owner, FALSE)) disabled_owner_ = owner;
-    ShowWindow(window_, SW_SHOWNORMAL);
-    // The box answers what the user did: in front, also of other programs.
-    SetForegroundWindow(window_);
-    MSG message{};
-    bool quit = false;
-    // The box's window goes with its owner's, should that be destroyed.
-    while (window_ && !closed_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            quit = got == 0;
-            break;
-        }
-        if (IsDialogMessageW(window_, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    EnableOwner();
-    if (window_) DestroyWindow(window_);
-    // A quit asked for while the box was up is the main loop's.
-    if (quit) PostQuitMessage(static_cast<int>(message.wParam));
-}
-
-void MessageDialog::EnableOwner()
-{
-    if (disabled_owner_) EnableWindow(disabled_owner_, TRUE);
-    disabled_owner_ = nullptr;
-}
-
-void MessageDialog::Close()
-{
-    // As the system's dialogs end: the owner enabled, the box hidden, and,
-    // where the box was the active window, the owner activated in its place
-    // (hiding a window activates no other). An owner the box did not
-    // disable is another box's to give back.
-    closed_ = true;
-    const bool active = GetActiveWindow() == window_;
-    HWND owner = disabled_owner_;
-    EnableOwner();
-    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    if (active && owner) SetActiveWindow(owner);
-}
-
-MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
+MessageDialog::Layout MessageDialog::Arrange() const
 {
     const Measuring measuring(font_);
     const int line = measuring.LineHeight();
@@ -341,12 +315,13 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
     const int icon_room = icon.cx ? icon.cx + margin : 0;
 
     RECT frame{};
-    AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExtendedStyle);
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)));
     // The widest the text may be with the box inside the work area, a margin
     // left around it. No height is set: every message shown is shortened
     // first, so that its lines fit.
     const int widest =
-        std::max<int>(Width(WorkArea(owner)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
+        std::max<int>(Width(WorkArea(owner_)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
 
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
@@ -370,12 +345,14 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
     const int button_top = 2 * margin + content_height;
     layout.button = {button_left, button_top, button_left + button.cx, button_top + button.cy};
     layout.window =
-        Centred(owner, {client_width + Width(frame), button_top + button.cy + margin + Height(frame)});
+        Centred(owner_, {client_width + Width(frame), button_top + button.cy + margin + Height(frame)});
     return layout;
 }
 
-bool MessageDialog::CreateControls()
+bool MessageDialog::Start()
 {
+    const Layout layout = Arrange();
+    Show(layout.breaks);
     const auto create = [&](const wchar_t* control_class, DWORD style, int id, const RECT& place) {
         HWND control = CreateWindowExW(0, control_class, L"", WS_CHILD | WS_VISIBLE | style, place.left,
                                        place.top, Width(place), Height(place), window_,
@@ -385,41 +362,55 @@ bool MessageDialog::CreateControls()
         return control;
     };
     if (icon_ == Icon::Error) {
-        HWND icon = create(WC_STATICW, SS_ICON, kIconId, layout_->icon);
+        HWND icon = create(WC_STATICW, SS_ICON, kIconId, layout.icon);
         if (!icon) return false;
         SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
     }
     // The box breaks the lines itself: the edit wraps none (auto-scrolling
     // sideways) and has no horizontal scroll bar.
     HWND text = create(WC_EDITW, ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP,
-                       kTextId, layout_->text);
-    HWND button = create(WC_BUTTONW, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, layout_->button);
+                       kTextId, layout.text);
+    HWND button = create(WC_BUTTONW, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, layout.button);
     if (!text || !button) return false;
     // The text fills the edit as it was measured: no margins (the font
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(text, shown_.c_str());
-    SetWindowSubclass(text, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(text, &BoxTextSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowTextW(button, L"OK");
-    SetWindowSubclass(button, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(button, &BoxTextSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    SendMessageW(window_, DM_SETDEFID, IDOK, 0);
     SetFocus(button);
+    SetWindowPos(window_, nullptr, layout.window.left, layout.window.top, Width(layout.window),
+                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 
-std::intptr_t MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+bool MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t)
 {
     switch (message) {
-    case WM_CREATE:
-        return CreateControls() ? 0 : -1;
+    case WM_INITDIALOG:
+        // The focus is on OK already, where it was set.
+        if (!Start()) End();
+        return false;
     case WM_COMMAND:
         // Esc and Alt+F4 reach the box as IDCANCEL.
-        if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
-            Close();
-            return 0;
-        }
-        break;
+        if (LOWORD(wparam) != IDOK && LOWORD(wparam) != IDCANCEL) return false;
+        End();
+        return true;
+    case WM_DESTROY:
+        // Destroyed other than by its end (its owner destroyed, or the box's
+        // own window): the owner is enabled again all the same.
+        End();
+        return false;
     }
-    return DefDlgProcW(window_, message, wparam, lparam);
+    return false;
+}
+
+void MessageDialog::End()
+{
+    if (!ended_) EndDialog(window_, IDOK);
+    ended_ = true;
 }
 
 std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,
