@@ -1,5 +1,6 @@
 #include "toolkit/win32/MessageDialog.h"
 
+#include "toolkit/LineBreaks.h"
 #include "toolkit/MulDiv.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
@@ -110,62 +111,6 @@ private:
     HDC screen_;
     HGDIOBJ previous_;
 };
-
-// The message's own lines, each without its line end.
-std::vector<std::wstring_view> Paragraphs(const std::wstring& text)
-{
-    std::vector<std::wstring_view> paragraphs;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(text.find(L'\n', start), text.size());
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == L'\r') --stop;
-        paragraphs.emplace_back(text.data() + start, stop - start);
-        if (end == text.size()) return paragraphs;
-        start = end + 1;
-    }
-}
-
-bool Space(wchar_t character) { return character == L' ' || character == L'\t'; }
-
-// Where the box breaks the message's lines so that each fits in `width`:
-// after a run of spaces (which may hang past the end), and a token wider
-// than the line at any character but inside a surrogate pair. The edit
-// itself never wraps: Wine's edit keeps a long token's end on the line with
-// the words after it, past the line's end.
-std::vector<std::size_t> Breaks(const std::wstring& message, const Measuring& measuring, int width)
-{
-    std::vector<std::size_t> breaks;
-    for (const std::wstring_view paragraph : Paragraphs(message)) {
-        const std::size_t offset = static_cast<std::size_t>(paragraph.data() - message.data());
-        std::size_t start = 0;
-        while (start < paragraph.size()) {
-            // No more characters than pixels can fit: the measuring stays
-            // short on a long line.
-            const std::wstring_view rest =
-                paragraph.substr(start, std::min<std::size_t>(paragraph.size() - start, width));
-            std::size_t cut = start + measuring.Fitting(rest, width);
-            if (cut == paragraph.size()) break;
-            while (cut < paragraph.size() && Space(paragraph[cut])) ++cut;
-            if (cut == paragraph.size()) break;
-            std::size_t space = cut;
-            while (space > start && !Space(paragraph[space - 1])) --space;
-            if (space > start) {
-                cut = space;
-            } else {
-                // At least one character a line.
-                cut = std::max(cut, start + 1);
-                if (cut < paragraph.size() && IS_LOW_SURROGATE(paragraph[cut])) {
-                    if (cut > start + 1) --cut;
-                    else ++cut;
-                }
-                if (cut >= paragraph.size()) break;
-            }
-            breaks.push_back(offset + cut);
-            start = cut;
-        }
-    }
-    return breaks;
-}
 
 // The width the caption needs for the title: its text in the caption font,
 // the close button, and as much again for the caption's own padding.
@@ -326,14 +271,19 @@ MessageDialog::Layout MessageDialog::Arrange() const
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
     int natural = 0;
-    for (const std::wstring_view paragraph : Paragraphs(message_))
+    const std::vector<std::wstring_view> paragraphs = Paragraphs(std::wstring_view(message_));
+    for (const std::wstring_view paragraph : paragraphs)
         natural = std::max(natural, measuring.Width(paragraph));
     // One pixel of the edit's width for the caret after the widest line.
     Layout layout;
     const int room = std::clamp(std::max(natural, title_room - 1), 1, widest - 1);
     const int edit_width = room + 1;
-    layout.breaks = Breaks(message_, measuring, room);
-    const int text_height = line * static_cast<int>(Paragraphs(message_).size() + layout.breaks.size());
+    // No more characters measured than pixels can fit: the measuring stays
+    // short on a long line.
+    layout.breaks = LineBreaks(std::wstring_view(message_), [&](std::wstring_view rest) {
+        return measuring.Fitting(rest.substr(0, static_cast<std::size_t>(room)), room);
+    });
+    const int text_height = line * static_cast<int>(paragraphs.size() + layout.breaks.size());
 
     const int content_height = std::max<int>(text_height, icon.cy);
     const int client_width =
