@@ -4,6 +4,7 @@
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/MessageBox.h"
+#include "toolkit/win32/TextMeasuring.h"
 #include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
 
@@ -51,17 +52,6 @@ HFONT MakeFont(std::string_view family, int pixel_height, bool bold)
                              runtime::WideText(family).c_str());
     if (!font) throw std::runtime_error("cannot create the window's font");
     return font;
-}
-
-int HeightOfZero(HFONT font)
-{
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(screen, L"0", 1, &extent);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return extent.cy;
 }
 
 struct NativeKind {
@@ -150,7 +140,7 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
                                             : MulDiv(layout.font_pixel_height, dpi, DesignDpi);
     font_.reset(MakeFont(layout.font_family, pixel_height, false));
     bold_font_.reset(MakeFont(layout.font_family, pixel_height, true));
-    if (!design_density) measured_text_height_ = HeightOfZero(font_.get());
+    if (!design_density) measured_text_height_ = TextMeasuring(font_.get()).Extent(L"0").cy;
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;

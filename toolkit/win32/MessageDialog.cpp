@@ -4,6 +4,7 @@
 #include "toolkit/MulDiv.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
+#include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -73,56 +74,13 @@ RECT WorkArea(HWND owner)
 int Width(const RECT& rect) { return rect.right - rect.left; }
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 
-// A device context of the screen with a font selected, for measuring.
-class Measuring {
-public:
-    explicit Measuring(HFONT font) : screen_(GetDC(nullptr)), previous_(SelectObject(screen_, font)) {}
-    ~Measuring()
-    {
-        SelectObject(screen_, previous_);
-        ReleaseDC(nullptr, screen_);
-    }
-    Measuring(const Measuring&) = delete;
-    Measuring& operator=(const Measuring&) = delete;
-
-    int LineHeight() const
-    {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen_, &metrics);
-        return metrics.tmHeight;
-    }
-    int Width(std::wstring_view text) const
-    {
-        SIZE extent{};
-        GetTextExtentPoint32W(screen_, text.data(), static_cast<int>(text.size()), &extent);
-        return extent.cx;
-    }
-    // How many of the text's first characters fit in `width`.
-    std::size_t Fitting(std::wstring_view text, int width) const
-    {
-        int fit = 0;
-        SIZE extent{};
-        GetTextExtentExPointW(screen_, text.data(), static_cast<int>(text.size()), width, &fit, nullptr,
-                              &extent);
-        return static_cast<std::size_t>(fit);
-    }
-
-private:
-    HDC screen_;
-    HGDIOBJ previous_;
-};
-
 // The width the caption needs for the title: its text in the caption font,
 // the close button, and as much again for the caption's own padding.
 int TitleWidth(const std::wstring& title)
 {
     const NONCLIENTMETRICSW metrics = NonClientMetrics();
     HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
-    int width = 0;
-    {
-        const Measuring measuring(caption);
-        width = measuring.Width(title);
-    }
+    const int width = TextMeasuring(caption).Extent(title).cx;
     DeleteObject(caption);
     return width + 2 * metrics.iCaptionWidth + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
 }
@@ -250,7 +208,7 @@ void MessageDialog::Run(HWND__* owner)
 
 MessageDialog::Layout MessageDialog::Arrange() const
 {
-    const Measuring measuring(font_);
+    const TextMeasuring measuring(font_);
     const int line = measuring.LineHeight();
     const int margin = line;
     const SIZE button{MulDiv(75, line, 13), MulDiv(23, line, 13)};
@@ -273,7 +231,7 @@ MessageDialog::Layout MessageDialog::Arrange() const
     int natural = 0;
     const std::vector<std::wstring_view> paragraphs = Paragraphs(std::wstring_view(message_));
     for (const std::wstring_view paragraph : paragraphs)
-        natural = std::max(natural, measuring.Width(paragraph));
+        natural = std::max<int>(natural, measuring.Extent(paragraph).cx);
     // One pixel of the edit's width for the caret after the widest line.
     Layout layout;
     const int room = std::clamp(std::max(natural, title_room - 1), 1, widest - 1);
