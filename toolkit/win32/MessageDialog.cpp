@@ -106,20 +106,6 @@ RECT Centred(HWND owner, SIZE window)
 
 }  // namespace
 
-struct BoxTextSubclass {
-    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR, DWORD_PTR data)
-    {
-        if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &Procedure, 0);
-        LRESULT result = 0;
-        Application::Dispatch([&] {
-            result = reinterpret_cast<MessageDialog*>(data)->HandleTextMessage(control, message,
-                                                                               wparam, lparam);
-        });
-        return result;
-    }
-};
-
 // The box's dialog procedure: the box is handed over with WM_INITDIALOG and
 // known to its window from then on.
 struct BoxProcedure {
@@ -284,9 +270,12 @@ bool MessageDialog::Start()
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(text, shown_.c_str());
-    SetWindowSubclass(text, &BoxTextSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowTextW(button, L"OK");
-    SetWindowSubclass(button, &BoxTextSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    const auto keys = [this](HWND control, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+        return HandleTextMessage(control, message, wparam, lparam);
+    };
+    text_keys_.emplace(text, keys);
+    button_keys_.emplace(button, keys);
     SendMessageW(window_, DM_SETDEFID, IDOK, 0);
     SetFocus(button);
     SetWindowPos(window_, nullptr, layout.window.left, layout.window.top, Width(layout.window),

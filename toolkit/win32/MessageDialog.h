@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolkit/win32/Subclass.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,7 +39,6 @@ public:
 
 private:
     friend struct BoxProcedure;
-    friend struct BoxTextSubclass;
     struct Layout;
 
     // The bodies of the box's dialog procedure (the controls made and the
@@ -69,6 +71,8 @@ private:
     HWND__* owner_ = nullptr;
     HWND__* window_ = nullptr;
     bool ended_ = false;
+    std::optional<Subclass> text_keys_;    // the text's and the button's,
+    std::optional<Subclass> button_keys_;  // while they are up
 };
 
 }  // namespace toolkit::native
