@@ -43,10 +43,3 @@ QuoteIsolation QuoteIsolationOf(std::string_view message);
 std::string ErrorText(std::string_view message);
 
 }  // namespace toolkit
-
-namespace toolkit {
-
-// What the error display shows for a failure that carries no message.
-inline constexpr std::string_view UnknownFailureText = "The action failed for an unknown reason.";
-
-}  // namespace toolkit
