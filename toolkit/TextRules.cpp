@@ -97,7 +97,7 @@ std::string WithQuoteIsolated(std::string_view message)
 
 std::string ErrorText(std::string_view message)
 {
-    return WithFullStop(Shortened(message));
+    return WithFullStop(runtime::Shortened(message));
 }
 
 }  // namespace toolkit

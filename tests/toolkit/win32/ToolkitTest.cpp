@@ -7,6 +7,7 @@
 #include "toolkit/win32/Form.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
+#include "runtime/ShortenedText.h"
 
 #include <gtest/gtest.h>
 
@@ -660,7 +661,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
     EXPECT_GE(layout.client.bottom, static_cast<int>(layout.lines.size()) * layout.line_height);
     EXPECT_TRUE(ellipsis_shown);
     EXPECT_TRUE(end_shown);  // the closing quote and the full stop
-    if (GetParam() > toolkit::MaxShownLength) {
+    if (GetParam() > runtime::MaxShownLength) {
         EXPECT_NE(layout.text.find(L'\u2026'), std::wstring::npos);
         EXPECT_GT(layout.lines.size(), 1u);  // the unbroken token broken
     }
