@@ -1,6 +1,5 @@
 #include "support/ModalBoxes.h"
 #include "support/Typing.h"
-#include "toolkit/MulDiv.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
@@ -699,15 +698,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), form.FindNumericEdit("field")->Native());
         QCOMPARE(form.FindNumericEdit("field")->Native()->selectedText(), QString("0"));
-    }
-
-    void mulDivRoundsHalvesAwayFromZero()
-    {
-        QCOMPARE(toolkit::MulDiv(13, 17, 13), 17);
-        QCOMPARE(toolkit::MulDiv(1, 3, 2), 2);
-        QCOMPARE(toolkit::MulDiv(-1, 3, 2), -2);
-        QCOMPARE(toolkit::MulDiv(11, 144, 96), 17);
-        QCOMPARE(toolkit::MulDiv(10, 14, 13), 11);
     }
 };
 

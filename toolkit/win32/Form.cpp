@@ -1,6 +1,6 @@
 #include "toolkit/win32/Form.h"
 
-#include "toolkit/MulDiv.h"
+#include "toolkit/ScaledBy.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/MessageBox.h"
@@ -137,7 +137,7 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
     const int dpi = ScreenDpi();
     const bool design_density = dpi == DesignDpi;
     const int pixel_height = design_density ? layout.font_pixel_height
-                                            : MulDiv(layout.font_pixel_height, dpi, DesignDpi);
+                                            : ScaledBy(layout.font_pixel_height, dpi, DesignDpi);
     font_.reset(MakeFont(layout.font_family, pixel_height, false));
     bold_font_.reset(MakeFont(layout.font_family, pixel_height, true));
     if (!design_density) measured_text_height_ = TextMeasuring(font_.get()).Extent(L"0").cy;
@@ -230,7 +230,7 @@ void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout
 
 int Form::Scaled(int design_value) const
 {
-    return MulDiv(design_value, measured_text_height_, DesignTextHeight);
+    return ScaledBy(design_value, measured_text_height_, DesignTextHeight);
 }
 
 void Form::FocusFirst()

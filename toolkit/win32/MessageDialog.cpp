@@ -1,7 +1,7 @@
 #include "toolkit/win32/MessageDialog.h"
 
 #include "toolkit/LineBreaks.h"
-#include "toolkit/MulDiv.h"
+#include "toolkit/ScaledBy.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/TextMeasuring.h"
@@ -197,7 +197,7 @@ MessageDialog::Layout MessageDialog::Arrange() const
     const TextMeasuring measuring(font_);
     const int line = measuring.LineHeight();
     const int margin = line;
-    const SIZE button{MulDiv(75, line, 13), MulDiv(23, line, 13)};
+    const SIZE button{ScaledBy(75, line, 13), ScaledBy(23, line, 13)};
     const SIZE icon = icon_ == Icon::Error
                           ? SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}
                           : SIZE{0, 0};
