@@ -1,6 +1,7 @@
 // The native backend's controls against the toolkit's contracts, on the
 // system's real controls (run under Wine here).
 #include "app/U_TormikLayout.h"
+#include "support/SpinnerPickUpCases.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/win32/Application.h"
@@ -377,26 +378,19 @@ TEST_F(ShownForm, ArrowClicksStepByOneAndStopAtTheEnds)
     EXPECT_EQ(changes["E_max"], 0);
 }
 
-struct PickUp {
-    const char* typed;
-    int direction;
-    const char* after;
-};
-
-class SpinnerPickUp : public ShownForm, public ::testing::WithParamInterface<PickUp> {};
+class SpinnerPickUp : public ShownForm,
+                      public ::testing::WithParamInterface<test_support::SpinnerPickUpCase> {};
 
 TEST_P(SpinnerPickUp, AStepStartsFromTheNumberInTheField)
 {
+    for (int i = 0; i < 3; ++i) PressArrow("UpDown2", +1);  // its own last position is 3
     Field("E_med").SetText(GetParam().typed);
     PressArrow("UpDown2", GetParam().direction);
     EXPECT_EQ(Field("E_med").Text(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpinnerPickUp,
-                         ::testing::Values(PickUp{"50", +1, "51"}, PickUp{"50", -1, "49"},
-                                           PickUp{"007", +1, "8"}, PickUp{"+5", -1, "4"},
-                                           PickUp{"$10", +1, "17"}, PickUp{"250", -1, "99"},
-                                           PickUp{"-5", +1, "1"}, PickUp{"abc", +1, "1"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SpinnerPickUp, ::testing::ValuesIn(test_support::kSpinnerPickUpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShownForm, UpAndDownKeysInTheFieldStep)
 {
