@@ -16,12 +16,13 @@ namespace toolkit::native {
 // The program's modal box on the system's dialog manager (a dialog of the
 // system's own class, run from an in-memory template with no controls),
 // owned by the given window, which is disabled while the box is up; with the
-// error icon or none, the message in a read-only edit
-// that wraps long tokens at any character and lets the text be selected and
-// copied as given (an error's quoted text is isolated on screen only), and one
-// OK button, default and focused. It is as wide as its text needs, within
-// the owner's work area, at least as wide as its title needs, as high as its
-// broken lines, and centred on its owner (where it was, if minimised).
+// error icon or none, the message in a read-only edit whose lines the box
+// breaks itself (toolkit::LineBreaks, long tokens at any character), which
+// lets the text be selected and copied as given (an error's quoted text is
+// isolated on screen only), and one OK button, default and focused. It is as
+// wide as its text needs, within the owner's work area, at least as wide as
+// its title needs, as high as its broken lines, and centred on its owner
+// (where it was, if minimised).
 class MessageDialog {
 public:
     enum class Icon { None, Error };
