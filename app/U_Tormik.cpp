@@ -7,11 +7,17 @@
 #include "toolkit/MessageBox.h"
 #include "toolkit/Rgb.h"
 
+#include <string_view>
+
 TF_Tormik* F_Tormik = nullptr;
 
 namespace {
 
 constexpr toolkit::Rgb kZeroColor{255, 0, 0};
+
+// The sentence of the line telling where the file is written, before the
+// folder.
+constexpr std::string_view kInformationSentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
 
 }  // namespace
 
@@ -30,7 +36,7 @@ TF_Tormik::TF_Tormik(runtime::FileSystem& file_system)
       UpDown3(FindUpDown("UpDown3")),
       file_system_(file_system)
 {
-    Label4->SetTextShortening(InformationSentence, toolkit::CurrentFolder());
+    Label4->SetTextShortening(kInformationSentence, toolkit::CurrentFolder());
 
     // The stored texts are in place: only now are the handlers bound.
     E_min->OnChange = [this] { E_minChange(); };

@@ -7,8 +7,6 @@
 #include "toolkit/NumericEdit.h"
 #include "toolkit/UpDown.h"
 
-#include <string_view>
-
 // The main window: three brightness fields with their spinners, the save
 // button and the information line.
 class TF_Tormik : public toolkit::Form {
@@ -37,11 +35,6 @@ public:
     // Keeps a field from staying empty, negative or above 100, and paints it
     // red while it holds "0".
     void ValidateBrightnessField(toolkit::NumericEdit* field);
-
-    // The sentence of the line telling where the file is written, before
-    // the folder.
-    static constexpr std::string_view InformationSentence =
-        "Файл generated_eeprom.bin сохраняется в текущую папку: ";
 
 private:
     runtime::FileSystem& file_system_;

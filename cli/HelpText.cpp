@@ -1,6 +1,6 @@
 #include "cli/HelpText.h"
 
-#include "runtime/ShortenedText.h"
+#include "runtime/Utf8.h"
 
 namespace cli {
 namespace {

@@ -13,7 +13,6 @@ ByteFile::~ByteFile()
 
 void ByteFile::Create(const std::string& path)
 {
-    if (IsOpen()) Close();
     const SystemResult result = file_system_.Create(path.c_str());
     if (result.failed()) throw FileCallError(result.error, FileOperation::Create);
     file_ = static_cast<FileHandle>(result.value);

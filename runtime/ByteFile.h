@@ -19,7 +19,7 @@ public:
     ByteFile& operator=(const ByteFile&) = delete;
 
     // Creates the file, or cuts an existing one to nothing, for reading and
-    // writing.
+    // writing, where the object holds no open file.
     void Create(const std::string& path);
     // Puts the position at byte `offset`.
     void Seek(std::int64_t offset);

@@ -1,23 +1,8 @@
 #include "runtime/ShortenedText.h"
 
-namespace runtime {
+#include "runtime/Utf8.h"
 
-std::vector<std::size_t> CharacterStarts(std::string_view text)
-{
-    std::vector<std::size_t> starts;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        starts.push_back(i);
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        std::size_t next = i + 1;
-        while (next < text.size() && next < i + length &&
-               (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
-            ++next;
-        i = next == i + length ? next : i + 1;
-    }
-    return starts;
-}
+namespace runtime {
 
 std::string Shortened(std::string_view message)
 {

@@ -45,9 +45,6 @@ public:
     // loop until it is closed; 0, or 1 where the main form could not be made.
     int Run();
 
-    // The platform's application object behind it.
-    native::Application* Native() const { return native_.get(); }
-
 private:
     static void ShowStartFailure(std::string_view text);
 

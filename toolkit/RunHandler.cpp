@@ -7,12 +7,15 @@
 namespace toolkit {
 namespace {
 
+// What the error display shows for a failure that carries no message.
+constexpr std::string_view kUnknownFailureText = "The action failed for an unknown reason.";
+
 // Shows the generic failure text once more after showing failed; should
 // that fail too, nothing: the message loop must go on.
 void ShowFailureAgain(void (*show_failure)(std::string_view text)) noexcept
 {
     try {
-        show_failure(UnknownFailureText);
+        show_failure(kUnknownFailureText);
     } catch (...) {
     }
 }
@@ -28,7 +31,7 @@ void RunGuarded(void (*call)(void* handler), void* handler,
         } catch (const std::exception& failure) {
             show_failure(ErrorText(failure.what()));
         } catch (...) {
-            show_failure(UnknownFailureText);
+            show_failure(kUnknownFailureText);
         }
     } catch (...) {
         ShowFailureAgain(show_failure);

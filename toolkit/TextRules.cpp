@@ -1,42 +1,12 @@
 #include "toolkit/TextRules.h"
 
 #include "runtime/ShortenedText.h"
+#include "runtime/Utf8.h"
 
 #include <vector>
 
 namespace toolkit {
 namespace {
-
-using runtime::CharacterStarts;
-
-char32_t Decode(std::string_view character)
-{
-    const auto lead = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1) return lead;
-    char32_t code = lead & (0x7F >> character.size());
-    for (std::size_t i = 1; i < character.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
-    return code;
-}
-
-void Encode(char32_t code, std::string& out)
-{
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
 
 // Lower case for the alphabets an executable's name is written in here:
 // Latin (with Latin-1 and Latin Extended-A), Greek and Cyrillic.
@@ -75,24 +45,28 @@ std::string Repeated(std::string_view text, std::size_t times)
 
 std::string TitleFromFileName(std::string_view file_name)
 {
-    const std::string_view base = file_name.substr(0, file_name.find('.'));
-    const std::vector<std::size_t> starts = CharacterStarts(base);
-    if (starts.empty()) return {};
-    const std::size_t first_end = starts.size() > 1 ? starts[1] : base.size();
-    std::string title(base.substr(0, first_end));
-    for (std::size_t i = 1; i < starts.size(); ++i) {
-        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : base.size();
-        Encode(ToLower(Decode(base.substr(starts[i], end - starts[i]))), title);
+    std::string_view rest = file_name.substr(0, file_name.find('.'));
+    std::string title;
+    for (bool first = true; !rest.empty(); first = false) {
+        // A byte that is no character is kept as it is.
+        const runtime::Utf8Sequence character = runtime::DecodeUtf8(rest);
+        const std::size_t length = character.length ? character.length : 1;
+        if (first || !character.length) title.append(rest.substr(0, length));
+        else runtime::AppendUtf8(ToLower(character.code), title);
+        rest.remove_prefix(length);
     }
     return title;
 }
 
 std::string WithFullStop(std::string_view message)
 {
-    const std::vector<std::size_t> starts = CharacterStarts(message);
-    if (starts.empty() || Decode(message.substr(starts.back())) <= U'.')
-        return std::string(message);
-    return std::string(message) + '.';
+    const std::vector<std::size_t> starts = runtime::CharacterStarts(message);
+    if (starts.empty()) return std::string(message);
+    // A byte that is no character counts as the code of its value.
+    const std::string_view last = message.substr(starts.back());
+    const runtime::Utf8Sequence character = runtime::DecodeUtf8(last);
+    const char32_t code = character.length ? character.code : static_cast<unsigned char>(last[0]);
+    return code <= U'.' ? std::string(message) : std::string(message) + '.';
 }
 
 QuoteIsolation QuoteIsolationOf(std::string_view message)
@@ -123,7 +97,7 @@ std::string WithQuoteIsolated(std::string_view message)
 
 std::string ErrorText(std::string_view message)
 {
-    return WithFullStop(Shortened(message));
+    return WithFullStop(runtime::Shortened(message));
 }
 
 }  // namespace toolkit

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "runtime/ShortenedText.h"
-
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -16,10 +14,6 @@ std::string TitleFromFileName(std::string_view file_name);
 // The message with a full stop appended when its last character's code is
 // above that of the full stop.
 std::string WithFullStop(std::string_view message);
-
-// The shortening rule, shared with the command line.
-using runtime::MaxShownLength;
-using runtime::Shortened;
 
 // The text between the message's first and last apostrophe wrapped in
 // Unicode isolates, so that direction controls pasted into it cannot reorder
@@ -38,15 +32,9 @@ struct QuoteIsolation {
 };
 QuoteIsolation QuoteIsolationOf(std::string_view message);
 
-// The message the error display shows for a failure's message; its box
-// isolates the quoted text on screen.
+// The message the error display shows for a failure's message, shortened as
+// the command line's messages are (runtime::Shortened); its box isolates the
+// quoted text on screen.
 std::string ErrorText(std::string_view message);
-
-}  // namespace toolkit
-
-namespace toolkit {
-
-// What the error display shows for a failure that carries no message.
-inline constexpr std::string_view UnknownFailureText = "The action failed for an unknown reason.";
 
 }  // namespace toolkit

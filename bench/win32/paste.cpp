@@ -56,7 +56,7 @@ BOOL CALLBACK CloseBox(HWND window, LPARAM)
 {
     wchar_t name[16] = {};
     GetClassNameW(window, name, 16);
-    if (std::wcscmp(name, L"TormikBox") != 0 || !IsWindowVisible(window)) return TRUE;
+    if (std::wcscmp(name, L"#32770") != 0 || !IsWindowVisible(window)) return TRUE;
     if (run.box_after_ms < 0) run.box_after_ms = Since(run.start);
     PostMessageW(window, WM_COMMAND, IDOK, 0);
     return TRUE;

@@ -118,6 +118,23 @@ std::vector<std::uint8_t> Image(std::uint8_t min, std::uint8_t med, std::uint8_t
     return {0x7F, 0x7F, 0x7F, min, med, max, 0x7F, 0x7F, 0x7F};
 }
 
+// The root as the current folder for the object's life: the information
+// line then has one known text.
+class InRootFolder {
+public:
+    InRootFolder() { std::filesystem::current_path("/"); }
+    ~InRootFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+    }
+    InRootFolder(const InRootFolder&) = delete;
+    InRootFolder& operator=(const InRootFolder&) = delete;
+
+private:
+    std::filesystem::path previous_ = std::filesystem::current_path();
+};
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -132,26 +149,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QRect>("stored");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("sized_to_text");
-        QTest::newRow("Label1") << "Label1" << QRect(68, 61, 130, 13) << "Минимальная яркость, %" << true;
-        QTest::newRow("Label2") << "Label2" << QRect(260, 61, 106, 13) << "Средняя яркость, %" << true;
-        QTest::newRow("Label3") << "Label3" << QRect(428, 61, 135, 13) << "Максимальная яркость, %" << true;
-        QTest::newRow("Label4") << "Label4" << QRect(28, 245, 578, 13) << "" << true;
-        QTest::newRow("E_min") << "E_min" << QRect(96, 80, 41, 21) << "0" << false;
-        QTest::newRow("E_med") << "E_med" << QRect(282, 80, 41, 21) << "0" << false;
-        QTest::newRow("E_max") << "E_max" << QRect(464, 80, 41, 21) << "0" << false;
+        QTest::addColumn<QSize>("size");
+        // A label's stored size is nominal: it is as large as its text in
+        // the tests' DejaVu Sans (Label4 bold, in the folder "/").
+        QTest::newRow("Label1") << "Label1" << QRect(68, 61, 130, 13) << "Минимальная яркость, %" << QSize(147, 13);
+        QTest::newRow("Label2") << "Label2" << QRect(260, 61, 106, 13) << "Средняя яркость, %" << QSize(117, 13);
+        QTest::newRow("Label3") << "Label3" << QRect(428, 61, 135, 13) << "Максимальная яркость, %" << QSize(152, 13);
+        QTest::newRow("Label4") << "Label4" << QRect(28, 245, 578, 13)
+                                << "Файл generated_eeprom.bin сохраняется в текущую папку: /" << QSize(388, 13);
+        QTest::newRow("E_min") << "E_min" << QRect(96, 80, 41, 21) << "0" << QSize(41, 21);
+        QTest::newRow("E_med") << "E_med" << QRect(282, 80, 41, 21) << "0" << QSize(41, 21);
+        QTest::newRow("E_max") << "E_max" << QRect(464, 80, 41, 21) << "0" << QSize(41, 21);
         QTest::newRow("B_generate") << "B_generate" << QRect(68, 136, 495, 57)
-                                    << "Сохранить BIN файл" << false;
-        QTest::newRow("UpDown1") << "UpDown1" << QRect(137, 80, 16, 21) << "" << false;
-        QTest::newRow("UpDown2") << "UpDown2" << QRect(323, 80, 16, 21) << "" << false;
-        QTest::newRow("UpDown3") << "UpDown3" << QRect(505, 80, 16, 21) << "" << false;
+                                    << "Сохранить BIN файл" << QSize(495, 57);
+        QTest::newRow("UpDown1") << "UpDown1" << QRect(137, 80, 16, 21) << "" << QSize(16, 21);
+        QTest::newRow("UpDown2") << "UpDown2" << QRect(323, 80, 16, 21) << "" << QSize(16, 21);
+        QTest::newRow("UpDown3") << "UpDown3" << QRect(505, 80, 16, 21) << "" << QSize(16, 21);
     }
     void layout()
     {
         QFETCH(QString, name);
         QFETCH(QRect, stored);
         QFETCH(QString, text);
-        QFETCH(bool, sized_to_text);
+        QFETCH(QSize, size);
+        const InRootFolder root;
         TF_Tormik window;
         auto* control = window.Native()->findChild<QWidget*>(name);
         QVERIFY(control);
@@ -159,10 +180,7 @@ private slots:
         // At the design density the stored geometry is the geometry.
         QCOMPARE(QFontMetrics(window.Native()->font()).height(), 13);
         QCOMPARE(control->pos(), stored.topLeft());
-        if (sized_to_text)
-            QCOMPARE(control->size(), control->sizeHint());
-        else
-            QCOMPARE(control->size(), stored.size());
+        QCOMPARE(control->size(), size);
         if (!text.isEmpty()) QCOMPARE(control->property("text").toString(), text);
     }
 

@@ -1,6 +1,6 @@
 #include "support/ModalBoxes.h"
+#include "support/SpinnerPickUpCases.h"
 #include "support/Typing.h"
-#include "toolkit/MulDiv.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
@@ -662,14 +662,9 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("steps");
         QTest::addColumn<QString>("result");
-        QTest::newRow("typed") << "42" << 1 << "43";
-        QTest::newRow("leading zeros") << "007" << 1 << "8";
-        QTest::newRow("hex") << "$10" << -1 << "15";
-        QTest::newRow("negative clamps to 0") << "-5" << 1 << "1";
-        QTest::newRow("above range clamps to 100") << "150" << -1 << "99";
-        QTest::newRow("at the top") << "0100" << 1 << "0100";
-        QTest::newRow("not a number: own position") << "5 " << 1 << "4";
-        QTest::newRow("empty: own position") << "" << -1 << "2";
+        for (const auto& pick_up : test_support::kSpinnerPickUpCases)
+            QTest::newRow(pick_up.name) << QString::fromUtf8(pick_up.typed) << pick_up.direction
+                                        << QString::fromUtf8(pick_up.after);
     }
     void spinnerPicksUpTheFieldsNumber()
     {
@@ -765,15 +760,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget(), form.FindNumericEdit("field")->Native());
         QCOMPARE(form.FindNumericEdit("field")->Native()->selectedText(), QString("0"));
-    }
-
-    void mulDivRoundsHalvesAwayFromZero()
-    {
-        QCOMPARE(toolkit::MulDiv(13, 17, 13), 17);
-        QCOMPARE(toolkit::MulDiv(1, 3, 2), 2);
-        QCOMPARE(toolkit::MulDiv(-1, 3, 2), -2);
-        QCOMPARE(toolkit::MulDiv(11, 144, 96), 17);
-        QCOMPARE(toolkit::MulDiv(10, 14, 13), 11);
     }
 };
 

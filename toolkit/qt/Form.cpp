@@ -1,7 +1,7 @@
 #include "toolkit/qt/Form.h"
 
 #include "toolkit/qt/Utf8.h"
-#include "toolkit/MulDiv.h"
+#include "toolkit/ScaledBy.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Label.h"
@@ -76,7 +76,7 @@ void Form::CreateControls(toolkit::Form& surface, const FormLayout& layout)
 
 int Form::Scaled(int design_value) const
 {
-    return MulDiv(design_value, measured_text_height_, DesignTextHeight);
+    return ScaledBy(design_value, measured_text_height_, DesignTextHeight);
 }
 
 void Form::ApplyDesignFace(const FormLayout& layout)
@@ -85,7 +85,7 @@ void Form::ApplyDesignFace(const FormLayout& layout)
     QFont design_font(FromUtf8(layout.font_family));
     design_font.setStyleHint(QFont::SansSerif);
     design_font.setPixelSize(dpi == DesignDpi ? layout.font_pixel_height
-                                              : MulDiv(layout.font_pixel_height, dpi, DesignDpi));
+                                              : ScaledBy(layout.font_pixel_height, dpi, DesignDpi));
     setFont(design_font);
 
     ApplyFaceColor();

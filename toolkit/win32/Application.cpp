@@ -53,12 +53,11 @@ void Application::ShowFailureText(std::string_view text)
     ShowErrorBox(toolkit::Application::Title(), text);
 }
 
-void Application::Deliver(HWND__* main_window, const void* message)
+void Application::Deliver(HWND__* main_window, MSG* message)
 {
-    auto* msg = const_cast<MSG*>(static_cast<const MSG*>(message));
-    if (main_window && IsDialogMessageW(main_window, msg)) return;
-    TranslateMessage(msg);
-    DispatchMessageW(msg);
+    if (main_window && IsDialogMessageW(main_window, message)) return;
+    TranslateMessage(message);
+    DispatchMessageW(message);
 }
 
 void Application::ShowAsStarted(Form& form)

@@ -5,6 +5,7 @@
 #include <string_view>
 
 struct HWND__;
+struct tagMSG;
 
 namespace toolkit::native {
 
@@ -37,7 +38,7 @@ public:
     static void ShowAsStarted(Form& form);
 
     // Handles one message as the loop does: the dialog navigation first.
-    static void Deliver(HWND__* main_window, const void* message);
+    static void Deliver(HWND__* main_window, tagMSG* message);
 };
 
 }  // namespace toolkit::native

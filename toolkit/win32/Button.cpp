@@ -7,38 +7,28 @@
 
 namespace toolkit::native {
 
-// Enter on the focused button: the dialog navigation would send it to the
-// window as its default command; the button asks for it and clicks.
-struct ButtonSubclass {
-    static bool IsEnter(const MSG* message)
-    {
-        return message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
-    }
+namespace {
 
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR, DWORD_PTR data)
-    {
-        auto* button = reinterpret_cast<Button*>(data);
-        LRESULT result = 0;
-        Application::Dispatch([&] {
-            result = DefSubclassProc(window, message, wparam, lparam);
-            if (message == WM_GETDLGCODE && IsEnter(reinterpret_cast<const MSG*>(lparam)))
-                result |= DLGC_WANTMESSAGE;
-            const bool repeated = (lparam & (1 << 30)) != 0;
-            if (message == WM_KEYDOWN && wparam == VK_RETURN && !repeated) button->Clicked();
-        });
-        return result;
-    }
-};
-
-Button::Button(HWND__* handle) : Control(handle)
+bool IsEnter(const MSG* message)
 {
-    SetWindowSubclass(Handle(), &ButtonSubclass::Procedure, 0, reinterpret_cast<DWORD_PTR>(this));
+    return message && message->message == WM_KEYDOWN && message->wParam == VK_RETURN;
 }
 
-Button::~Button()
+}  // namespace
+
+// Enter on the focused button: the dialog navigation would send it to the
+// window as its default command; the button asks for it and clicks.
+Button::Button(HWND__* handle)
+    : Control(handle),
+      subclass_(handle, [this](HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+          LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+          if (message == WM_GETDLGCODE && IsEnter(reinterpret_cast<const MSG*>(lparam)))
+              result |= DLGC_WANTMESSAGE;
+          const bool repeated = (lparam & (1 << 30)) != 0;
+          if (message == WM_KEYDOWN && wparam == VK_RETURN && !repeated) Clicked();
+          return result;
+      })
 {
-    RemoveWindowSubclass(Handle(), &ButtonSubclass::Procedure, 0);
 }
 
 void Button::Clicked()

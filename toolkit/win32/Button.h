@@ -2,6 +2,7 @@
 
 #include "toolkit/Button.h"
 #include "toolkit/win32/Control.h"
+#include "toolkit/win32/Subclass.h"
 
 namespace toolkit::native {
 
@@ -10,7 +11,6 @@ namespace toolkit::native {
 class Button : public Control {
 public:
     explicit Button(HWND__* handle);
-    ~Button() override;
 
     toolkit::Button& Surface() { return surface_; }
 
@@ -19,11 +19,10 @@ public:
                                           std::intptr_t lparam) override;
 
 private:
-    friend struct ButtonSubclass;
-
     void Clicked();
 
     toolkit::Button surface_{*this};
+    Subclass subclass_;
 };
 
 }  // namespace toolkit::native

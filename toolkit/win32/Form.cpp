@@ -1,9 +1,10 @@
 #include "toolkit/win32/Form.h"
 
-#include "toolkit/MulDiv.h"
+#include "toolkit/ScaledBy.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/MessageBox.h"
+#include "toolkit/win32/TextMeasuring.h"
 #include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
 
@@ -51,17 +52,6 @@ HFONT MakeFont(std::string_view family, int pixel_height, bool bold)
                              runtime::WideText(family).c_str());
     if (!font) throw std::runtime_error("cannot create the window's font");
     return font;
-}
-
-int HeightOfZero(HFONT font)
-{
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
-    SIZE extent{};
-    GetTextExtentPoint32W(screen, L"0", 1, &extent);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return extent.cy;
 }
 
 struct NativeKind {
@@ -147,10 +137,10 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
     const int dpi = ScreenDpi();
     const bool design_density = dpi == DesignDpi;
     const int pixel_height = design_density ? layout.font_pixel_height
-                                            : MulDiv(layout.font_pixel_height, dpi, DesignDpi);
+                                            : ScaledBy(layout.font_pixel_height, dpi, DesignDpi);
     font_.reset(MakeFont(layout.font_family, pixel_height, false));
     bold_font_.reset(MakeFont(layout.font_family, pixel_height, true));
-    if (!design_density) measured_text_height_ = HeightOfZero(font_.get());
+    if (!design_density) measured_text_height_ = TextMeasuring(font_.get()).Extent(L"0").cy;
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
@@ -240,7 +230,7 @@ void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout
 
 int Form::Scaled(int design_value) const
 {
-    return MulDiv(design_value, measured_text_height_, DesignTextHeight);
+    return ScaledBy(design_value, measured_text_height_, DesignTextHeight);
 }
 
 void Form::FocusFirst()

@@ -1,5 +1,6 @@
 #include "toolkit/win32/Label.h"
 
+#include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -12,17 +13,6 @@ namespace {
 HFONT FontOf(HWND window)
 {
     return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
-}
-
-SIZE TextExtent(HFONT font, const std::wstring& text)
-{
-    SIZE extent{};
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, font);
-    GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return extent;
 }
 
 bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
@@ -43,7 +33,7 @@ std::wstring MiddleShortened(const std::wstring& text, std::size_t kept_units)
 SIZE Label::SizeFor(HFONT__* font, const std::wstring& text)
 {
     // An empty line is as high as a space, and takes no width.
-    const SIZE extent = TextExtent(font, text.empty() ? std::wstring(L" ") : text);
+    const SIZE extent = TextMeasuring(font).Extent(text.empty() ? std::wstring_view(L" ") : text);
     return {text.empty() ? 0 : extent.cx, extent.cy};
 }
 
@@ -102,7 +92,7 @@ void Label::FitToForm()
 
 int Label::TextWidth(const std::wstring& text) const
 {
-    return TextExtent(FontOf(Handle()), text).cx;
+    return TextMeasuring(FontOf(Handle())).Extent(text).cx;
 }
 
 void Label::Show(const std::wstring& text)

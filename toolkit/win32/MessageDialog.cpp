@@ -1,9 +1,10 @@
 #include "toolkit/win32/MessageDialog.h"
 
-#include "toolkit/MulDiv.h"
+#include "toolkit/LineBreaks.h"
+#include "toolkit/ScaledBy.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/WindowProcedure.h"
+#include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
@@ -16,34 +17,30 @@
 namespace toolkit::native {
 namespace {
 
-constexpr wchar_t kBoxClass[] = L"TormikBox";
 constexpr int kTextId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kIconId = 101;
-constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-constexpr DWORD kDialogExtendedStyle = WS_EX_DLGMODALFRAME;
+// Posted as the box starts: it arrives once the box is on the screen.
+constexpr UINT kShownMessage = WM_APP;
+// Visible: shown as soon as it is made, not once its loop first finds the
+// queue empty; in front, also of other programs, since it answers what the
+// user did.
+constexpr DWORD kDialogStyle =
+    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFOREGROUND;
 
-// A dialog's window extra bytes, and the system's dialog procedure behind
-// ours: the dialog navigation, the default button and Alt+F4 work as in
-// every dialog, and Windows takes the window for one (its real class, which
-// the accessibility proxies go by, is then the dialog class).
-void RegisterBoxClass()
+// The box's template: a dialog of the system's class with no controls, the
+// title in its caption; its controls and size come as it starts.
+std::vector<WORD> BoxTemplate(const std::wstring& title)
 {
-    RegisterWindowClass<MessageDialog>(kBoxClass, [](WNDCLASSEXW& box_class) {
-        box_class.style = CS_SAVEBITS | CS_DBLCLKS;
-        box_class.cbWndExtra = DLGWINDOWEXTRA;
-    });
-}
-
-LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                              DWORD_PTR data)
-{
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &TextSubclass, 0);
-    LRESULT result = 0;
-    native::Application::Dispatch([&] {
-        result = reinterpret_cast<MessageDialog*>(data)->HandleTextMessage(control, message, wparam,
-                                                                           lparam);
-    });
-    return result;
+    DLGTEMPLATE dialog{};
+    dialog.style = kDialogStyle;
+    dialog.dwExtendedStyle = WS_EX_DLGMODALFRAME;
+    std::vector<WORD> words(sizeof dialog / sizeof(WORD));
+    std::memcpy(words.data(), &dialog, sizeof dialog);
+    words.push_back(0);  // no menu
+    words.push_back(0);  // the dialog class
+    words.insert(words.end(), title.begin(), title.end());
+    words.push_back(0);
+    return words;
 }
 
 // Where in the shown message the isolates WithQuoteIsolated puts into the
@@ -80,112 +77,13 @@ RECT WorkArea(HWND owner)
 int Width(const RECT& rect) { return rect.right - rect.left; }
 int Height(const RECT& rect) { return rect.bottom - rect.top; }
 
-// A device context of the screen with a font selected, for measuring.
-class Measuring {
-public:
-    explicit Measuring(HFONT font) : screen_(GetDC(nullptr)), previous_(SelectObject(screen_, font)) {}
-    ~Measuring()
-    {
-        SelectObject(screen_, previous_);
-        ReleaseDC(nullptr, screen_);
-    }
-    Measuring(const Measuring&) = delete;
-    Measuring& operator=(const Measuring&) = delete;
-
-    int LineHeight() const
-    {
-        TEXTMETRICW metrics{};
-        GetTextMetricsW(screen_, &metrics);
-        return metrics.tmHeight;
-    }
-    int Width(std::wstring_view text) const
-    {
-        SIZE extent{};
-        GetTextExtentPoint32W(screen_, text.data(), static_cast<int>(text.size()), &extent);
-        return extent.cx;
-    }
-    // How many of the text's first characters fit in `width`.
-    std::size_t Fitting(std::wstring_view text, int width) const
-    {
-        int fit = 0;
-        SIZE extent{};
-        GetTextExtentExPointW(screen_, text.data(), static_cast<int>(text.size()), width, &fit, nullptr,
-                              &extent);
-        return static_cast<std::size_t>(fit);
-    }
-
-private:
-    HDC screen_;
-    HGDIOBJ previous_;
-};
-
-// The message's own lines, each without its line end.
-std::vector<std::wstring_view> Paragraphs(const std::wstring& text)
-{
-    std::vector<std::wstring_view> paragraphs;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = std::min(text.find(L'\n', start), text.size());
-        std::size_t stop = end;
-        if (stop > start && text[stop - 1] == L'\r') --stop;
-        paragraphs.emplace_back(text.data() + start, stop - start);
-        if (end == text.size()) return paragraphs;
-        start = end + 1;
-    }
-}
-
-bool Space(wchar_t character) { return character == L' ' || character == L'\t'; }
-
-// Where the box breaks the message's lines so that each fits in `width`:
-// after a run of spaces (which may hang past the end), and a token wider
-// than the line at any character but inside a surrogate pair. The edit
-// itself never wraps: Wine's edit keeps a long token's end on the line with
-// the words after it, past the line's end.
-std::vector<std::size_t> Breaks(const std::wstring& message, const Measuring& measuring, int width)
-{
-    std::vector<std::size_t> breaks;
-    for (const std::wstring_view paragraph : Paragraphs(message)) {
-        const std::size_t offset = static_cast<std::size_t>(paragraph.data() - message.data());
-        std::size_t start = 0;
-        while (start < paragraph.size()) {
-            // No more characters than pixels can fit: the measuring stays
-            // short on a long line.
-            const std::wstring_view rest =
-                paragraph.substr(start, std::min<std::size_t>(paragraph.size() - start, width));
-            std::size_t cut = start + measuring.Fitting(rest, width);
-            if (cut == paragraph.size()) break;
-            while (cut < paragraph.size() && Space(paragraph[cut])) ++cut;
-            if (cut == paragraph.size()) break;
-            std::size_t space = cut;
-            while (space > start && !Space(paragraph[space - 1])) --space;
-            if (space > start) {
-                cut = space;
-            } else {
-                // At least one character a line.
-                cut = std::max(cut, start + 1);
-                if (cut < paragraph.size() && IS_LOW_SURROGATE(paragraph[cut])) {
-                    if (cut > start + 1) --cut;
-                    else ++cut;
-                }
-                if (cut >= paragraph.size()) break;
-            }
-            breaks.push_back(offset + cut);
-            start = cut;
-        }
-    }
-    return breaks;
-}
-
 // The width the caption needs for the title: its text in the caption font,
 // the close button, and as much again for the caption's own padding.
 int TitleWidth(const std::wstring& title)
 {
     const NONCLIENTMETRICSW metrics = NonClientMetrics();
     HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
-    int width = 0;
-    {
-        const Measuring measuring(caption);
-        width = measuring.Width(title);
-    }
+    const int width = TextMeasuring(caption).Extent(title).cx;
     DeleteObject(caption);
     return width + 2 * metrics.iCaptionWidth + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
 }
@@ -211,7 +109,24 @@ RECT Centred(HWND owner, SIZE window)
 
 }  // namespace
 
-// The box's places in pixels, worked out before it is created.
+// The box's dialog procedure: the box is handed over with WM_INITDIALOG and
+// known to its window from then on.
+struct BoxProcedure {
+    static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam)
+    {
+        if (message == WM_INITDIALOG) {
+            SetWindowLongPtrW(window, DWLP_USER, lparam);
+            reinterpret_cast<MessageDialog*>(lparam)->window_ = window;
+        }
+        auto* box = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(window, DWLP_USER));
+        if (!box) return FALSE;
+        bool handled = false;
+        Application::Dispatch([&] { handled = box->HandleMessage(message, wparam, lparam); });
+        return handled;
+    }
+};
+
+// The box's places in pixels, worked out as it starts.
 struct MessageDialog::Layout {
     RECT icon{};
     RECT text{};
@@ -264,23 +179,20 @@ void MessageDialog::Run(HWND__* owner)
 {
     // The owner's font is the window's; without one, the system's font for
     // messages.
+    owner_ = owner;
     font_ = owner ? reinterpret_cast<HFONT>(SendMessageW(owner, WM_GETFONT, 0, 0)) : nullptr;
     if (!font_) {
         const NONCLIENTMETRICSW metrics = NonClientMetrics();
         font_ = CreateFontIndirectW(&metrics.lfMessageFont);
         own_font_ = true;
     }
-    const Layout layout = Arrange(owner);
-    Show(layout.breaks);
-    layout_ = &layout;
-    RegisterBoxClass();
-    // The window procedure hands the box its handle, and its controls are
-    // made as the window is created; a box that cannot be made shows nothing.
-    CreateWindowExW(kDialogExtendedStyle, kBoxClass, title_.c_str(), kDialogStyle, layout.window.left,
-                    layout.window.top, Width(layout.window), Height(layout.window), owner, nullptr,
-                    GetModuleHandleW(nullptr), this);
-    if (window_) RunModal(owner);
-    layout_ = nullptr;
+    // The dialog manager disables the owner while the box is up, runs its
+    // loop, and leaves a quit asked for meanwhile to the main loop; a box
+    // that cannot be made shows nothing.
+    const std::vector<WORD> dialog = BoxTemplate(title_);
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()),
+                            owner, &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
+    window_ = nullptr;
 }
 
 MessageDialog::Sound MessageDialog::sound_ = &MessageBeep;
@@ -290,84 +202,42 @@ MessageDialog::Sound MessageDialog::SetSound(Sound sound)
     return std::exchange(sound_, sound);
 }
 
-void MessageDialog::RunModal(HWND__* owner)
+MessageDialog::Layout MessageDialog::Arrange() const
 {
-    // The owner takes no input while the box is up.
-    if (owner && !EnableWindow(owner, FALSE)) disabled_owner_ = owner;
-    ShowWindow(window_, SW_SHOWNORMAL);
-    sound_(icon_ == Icon::Error ? MB_ICONHAND : MB_OK);
-    // The box answers what the user did: in front, also of other programs.
-    SetForegroundWindow(window_);
-    MSG message{};
-    bool quit = false;
-    // The box's window goes with its owner's, should that be destroyed.
-    while (window_ && !closed_) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got <= 0) {
-            quit = got == 0;
-            break;
-        }
-        if (IsDialogMessageW(window_, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    EnableOwner();
-    if (window_) DestroyWindow(window_);
-    // A quit asked for while the box was up is the main loop's.
-    if (quit) PostQuitMessage(static_cast<int>(message.wParam));
-}
-
-void MessageDialog::EnableOwner()
-{
-    if (disabled_owner_) EnableWindow(disabled_owner_, TRUE);
-    disabled_owner_ = nullptr;
-}
-
-void MessageDialog::Close()
-{
-    // As the system's dialogs end: the owner enabled, the box hidden, and,
-    // where the box was the active window, the owner activated in its place
-    // (hiding a window activates no other). An owner the box did not
-    // disable is another box's to give back.
-    closed_ = true;
-    const bool active = GetActiveWindow() == window_;
-    HWND owner = disabled_owner_;
-    EnableOwner();
-    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_HIDEWINDOW);
-    if (active && owner) SetActiveWindow(owner);
-}
-
-MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
-{
-    const Measuring measuring(font_);
+    const TextMeasuring measuring(font_);
     const int line = measuring.LineHeight();
     const int margin = line;
-    const SIZE button{MulDiv(75, line, 13), MulDiv(23, line, 13)};
+    const SIZE button{ScaledBy(75, line, 13), ScaledBy(23, line, 13)};
     const SIZE icon = icon_ == Icon::Error
                           ? SIZE{GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)}
                           : SIZE{0, 0};
     const int icon_room = icon.cx ? icon.cx + margin : 0;
 
     RECT frame{};
-    AdjustWindowRectEx(&frame, kDialogStyle, FALSE, kDialogExtendedStyle);
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(window_, GWL_EXSTYLE)));
     // The widest the text may be with the box inside the work area, a margin
     // left around it. No height is set: every message shown is shortened
     // first, so that its lines fit.
     const int widest =
-        std::max<int>(Width(WorkArea(owner)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
+        std::max<int>(Width(WorkArea(owner_)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
 
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
     int natural = 0;
-    for (const std::wstring_view paragraph : Paragraphs(message_))
-        natural = std::max(natural, measuring.Width(paragraph));
+    const std::vector<std::wstring_view> paragraphs = Paragraphs(std::wstring_view(message_));
+    for (const std::wstring_view paragraph : paragraphs)
+        natural = std::max<int>(natural, measuring.Extent(paragraph).cx);
     // One pixel of the edit's width for the caret after the widest line.
     Layout layout;
     const int room = std::clamp(std::max(natural, title_room - 1), 1, widest - 1);
     const int edit_width = room + 1;
-    layout.breaks = Breaks(message_, measuring, room);
-    const int text_height = line * static_cast<int>(Paragraphs(message_).size() + layout.breaks.size());
+    // No more characters measured than pixels can fit: the measuring stays
+    // short on a long line.
+    layout.breaks = LineBreaks(std::wstring_view(message_), [&](std::wstring_view rest) {
+        return measuring.Fitting(rest.substr(0, static_cast<std::size_t>(room)), room);
+    });
+    const int text_height = line * static_cast<int>(paragraphs.size() + layout.breaks.size());
 
     const int content_height = std::max<int>(text_height, icon.cy);
     const int client_width =
@@ -379,12 +249,14 @@ MessageDialog::Layout MessageDialog::Arrange(HWND__* owner) const
     const int button_top = 2 * margin + content_height;
     layout.button = {button_left, button_top, button_left + button.cx, button_top + button.cy};
     layout.window =
-        Centred(owner, {client_width + Width(frame), button_top + button.cy + margin + Height(frame)});
+        Centred(owner_, {client_width + Width(frame), button_top + button.cy + margin + Height(frame)});
     return layout;
 }
 
-bool MessageDialog::CreateControls()
+bool MessageDialog::Start()
 {
+    const Layout layout = Arrange();
+    Show(layout.breaks);
     const auto create = [&](const wchar_t* control_class, DWORD style, int id, const RECT& place) {
         HWND control = CreateWindowExW(0, control_class, L"", WS_CHILD | WS_VISIBLE | style, place.left,
                                        place.top, Width(place), Height(place), window_,
@@ -394,41 +266,65 @@ bool MessageDialog::CreateControls()
         return control;
     };
     if (icon_ == Icon::Error) {
-        HWND icon = create(WC_STATICW, SS_ICON, kIconId, layout_->icon);
+        HWND icon = create(WC_STATICW, SS_ICON, kIconId, layout.icon);
         if (!icon) return false;
         SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
     }
     // The box breaks the lines itself: the edit wraps none (auto-scrolling
     // sideways) and has no horizontal scroll bar.
     HWND text = create(WC_EDITW, ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP,
-                       kTextId, layout_->text);
-    HWND button = create(WC_BUTTONW, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, layout_->button);
+                       kTextId, layout.text);
+    HWND button = create(WC_BUTTONW, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, layout.button);
     if (!text || !button) return false;
     // The text fills the edit as it was measured: no margins (the font
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(text, shown_.c_str());
-    SetWindowSubclass(text, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowTextW(button, L"OK");
-    SetWindowSubclass(button, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
+    const auto keys = [this](HWND control, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+        return HandleTextMessage(control, message, wparam, lparam);
+    };
+    text_keys_.emplace(text, keys);
+    button_keys_.emplace(button, keys);
+    SendMessageW(window_, DM_SETDEFID, IDOK, 0);
     SetFocus(button);
+    SetWindowPos(window_, nullptr, layout.window.left, layout.window.top, Width(layout.window),
+                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE);
     return true;
 }
 
-std::intptr_t MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam)
+bool MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t)
 {
     switch (message) {
-    case WM_CREATE:
-        return CreateControls() ? 0 : -1;
+    case WM_INITDIALOG:
+        // The focus is on OK already, where it was set. The box sounds once
+        // it is on the screen, which the dialog manager does after this.
+        if (Start())
+            PostMessageW(window_, kShownMessage, 0, 0);
+        else
+            End();
+        return false;
+    case kShownMessage:
+        sound_(icon_ == Icon::Error ? MB_ICONHAND : MB_OK);
+        return true;
     case WM_COMMAND:
         // Esc and Alt+F4 reach the box as IDCANCEL.
-        if (LOWORD(wparam) == IDOK || LOWORD(wparam) == IDCANCEL) {
-            Close();
-            return 0;
-        }
-        break;
+        if (LOWORD(wparam) != IDOK && LOWORD(wparam) != IDCANCEL) return false;
+        End();
+        return true;
+    case WM_DESTROY:
+        // Destroyed other than by its end (its owner destroyed, or the box's
+        // own window): the owner is enabled again all the same.
+        End();
+        return false;
     }
-    return DefDlgProcW(window_, message, wparam, lparam);
+    return false;
+}
+
+void MessageDialog::End()
+{
+    if (!ended_) EndDialog(window_, IDOK);
+    ended_ = true;
 }
 
 std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "toolkit/win32/Subclass.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,17 +13,16 @@ struct HFONT__;
 
 namespace toolkit::native {
 
-template <typename Owner>
-struct WindowProcedure;
-
-// The program's own modal box: a window of its own class on the system's
-// dialog procedure, owned by the given window, which is disabled while the
-// box is up; with the error icon or none, the message in a read-only edit
-// that wraps long tokens at any character and lets the text be selected and
-// copied as given (an error's quoted text is isolated on screen only), and one
-// OK button, default and focused. It is as wide as its text needs, within
-// the owner's work area, at least as wide as its title needs, as high as its
-// broken lines, and centred on its owner (where it was, if minimised).
+// The program's modal box on the system's dialog manager (a dialog of the
+// system's own class, run from an in-memory template with no controls),
+// owned by the given window, which is disabled while the box is up; with the
+// error icon or none, the message in a read-only edit whose lines the box
+// breaks itself (toolkit::LineBreaks, long tokens at any character), which
+// lets the text be selected and copied as given (an error's quoted text is
+// isolated on screen only), and one OK button, default and focused. It is as
+// wide as its text needs, within the owner's work area, at least as wide as
+// its title needs, as high as its broken lines, and centred on its owner
+// (where it was, if minimised).
 class MessageDialog {
 public:
     enum class Icon { None, Error };
@@ -42,23 +44,21 @@ public:
     // The box's window while it is up, else nullptr.
     HWND__* Handle() const { return window_; }
 
-    // The bodies of the box's window procedure and of the text and button
-    // subclass (copying, selecting all, the keys left to the box), run
-    // inside the application's dispatch.
-    std::intptr_t HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
+private:
+    friend struct BoxProcedure;
+    struct Layout;
+
+    // The bodies of the box's dialog procedure (the controls made and the
+    // box placed as it starts, its end) and of the text and button subclass
+    // (copying, selecting all, the keys left to the box), run inside the
+    // application's dispatch.
+    bool HandleMessage(unsigned message, std::uintptr_t wparam, std::intptr_t lparam);
     std::intptr_t HandleTextMessage(HWND__* control, unsigned message, std::uintptr_t wparam,
                                     std::intptr_t lparam);
 
-private:
-    friend struct WindowProcedure<MessageDialog>;
-    struct Layout;
-
-    void Attach(HWND__* window) { window_ = window; }
-    Layout Arrange(HWND__* owner) const;
-    bool CreateControls();
-    void RunModal(HWND__* owner);
-    void EnableOwner();
-    void Close();
+    Layout Arrange() const;
+    bool Start();
+    void End();
     // Makes the edit's text from the message, its lines broken before the
     // given places.
     void Show(const std::vector<std::size_t>& breaks);
@@ -77,10 +77,11 @@ private:
     std::vector<std::size_t> inserted_;
     HFONT__* font_ = nullptr;
     bool own_font_ = false;
-    const Layout* layout_ = nullptr;  // while the box is up
+    HWND__* owner_ = nullptr;
     HWND__* window_ = nullptr;
-    HWND__* disabled_owner_ = nullptr;  // by the box, while it is up
-    bool closed_ = false;
+    bool ended_ = false;
+    std::optional<Subclass> text_keys_;    // the text's and the button's,
+    std::optional<Subclass> button_keys_;  // while they are up
 };
 
 }  // namespace toolkit::native

@@ -37,39 +37,35 @@ std::optional<std::wstring> ClipboardText(HWND owner)
 
 // The focus rule and the paste sit in front of the control's own procedure.
 struct NumericEditSubclass {
-    static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
-                                      UINT_PTR, DWORD_PTR data)
+    static LRESULT Handle(NumericEdit* field, HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     {
-        auto* field = reinterpret_cast<NumericEdit*>(data);
         LRESULT result = 0;
-        Application::Dispatch([&] {
-            switch (message) {
-            case WM_LBUTTONDOWN:
-                // The control takes the focus inside its own handling of the
-                // press, then places the caret.
-                field->clicking_ = true;
-                result = DefSubclassProc(window, message, wparam, lparam);
-                field->clicking_ = false;
-                break;
-            case WM_PASTE:
+        switch (message) {
+        case WM_LBUTTONDOWN:
+            // The control takes the focus inside its own handling of the
+            // press, then places the caret.
+            field->clicking_ = true;
+            result = DefSubclassProc(window, message, wparam, lparam);
+            field->clicking_ = false;
+            break;
+        case WM_PASTE:
+            field->Paste();
+            break;
+        case WM_KEYDOWN:
+            // Shift+Insert: the control pastes without a WM_PASTE, and
+            // so with its own paste.
+            if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0)
                 field->Paste();
-                break;
-            case WM_KEYDOWN:
-                // Shift+Insert: the control pastes without a WM_PASTE, and
-                // so with its own paste.
-                if (wparam == VK_INSERT && GetKeyState(VK_SHIFT) < 0)
-                    field->Paste();
-                else
-                    result = DefSubclassProc(window, message, wparam, lparam);
-                break;
-            case WM_SETFOCUS:
+            else
                 result = DefSubclassProc(window, message, wparam, lparam);
-                if (!field->clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
-                break;
-            default:
-                result = DefSubclassProc(window, message, wparam, lparam);
-            }
-        });
+            break;
+        case WM_SETFOCUS:
+            result = DefSubclassProc(window, message, wparam, lparam);
+            if (!field->clicking_) SendMessageW(window, EM_SETSEL, 0, -1);
+            break;
+        default:
+            result = DefSubclassProc(window, message, wparam, lparam);
+        }
         return result;
     }
 };
@@ -79,16 +75,16 @@ NumericEdit::NumericEdit(HWND__* handle)
       last_text_(surface_.Text()),
       window_color_(native::SystemColor(COLOR_WINDOW)),
       color_(window_color_),
-      background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW)))
+      background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW))),
+      subclass_(handle, [this](HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+          return NumericEditSubclass::Handle(this, window, message, wparam, lparam);
+      })
 {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // 0: as long as memory allows
-    SetWindowSubclass(Handle(), &NumericEditSubclass::Procedure, 0,
-                      reinterpret_cast<DWORD_PTR>(this));
 }
 
 NumericEdit::~NumericEdit()
 {
-    RemoveWindowSubclass(Handle(), &NumericEditSubclass::Procedure, 0);
     DeleteObject(background_);
 }
 

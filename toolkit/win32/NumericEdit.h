@@ -3,6 +3,7 @@
 #include "toolkit/NumericEdit.h"
 #include "toolkit/Rgb.h"
 #include "toolkit/win32/Control.h"
+#include "toolkit/win32/Subclass.h"
 
 #include <string>
 
@@ -59,6 +60,7 @@ private:
     HBRUSH__* background_;
     bool clicking_ = false;
     UpDown* spinner_ = nullptr;
+    Subclass subclass_;  // last: it goes first
 };
 
 }  // namespace toolkit::native

@@ -154,8 +154,8 @@ inline std::wstring ClassName(HWND window)
     return name;
 }
 
-// The window class of the program's boxes.
-inline constexpr wchar_t kBoxClass[] = L"TormikBox";
+// The window class of the program's boxes: the system's dialog class.
+inline constexpr wchar_t kBoxClass[] = L"#32770";
 
 // A top-level window of the class made by this thread, or null; FindWindow
 // would also find those of the other tests running beside this one.

@@ -87,32 +87,34 @@ TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
 }
 
 // The box's own window is what the box acts on while it is up, and nothing
-// once it is closed. It is a dialog to the system: a dialog's extra bytes,
-// and the system's dialog procedure answering underneath, which is what
-// makes Windows report it as one (Wine reports the class's own name).
-TEST_F(BoxOverForm, TheBoxKnowsItsWindowWhileItIsUpAndForgetsItAfter)
+// once it is closed. It is a dialog of the system's own class, which the
+// system's accessibility reports as a dialog.
+TEST_F(BoxOverForm, TheBoxIsASystemDialogKnownWhileItIsUp)
 {
     toolkit::native::MessageDialog box(toolkit::native::MessageDialog::Icon::None, "Project_tormik", "Готово");
     HWND shown = nullptr, known = nullptr;
-    LONG_PTR extra_bytes = 0;
+    std::wstring window_class;
+    ATOM atom = 0;
     LRESULT default_button = 0;
     const auto boxes = AnswerBoxes([&] { box.Run(Window()); }, [&](HWND up) {
         shown = up;
         known = box.Handle();
-        extra_bytes = GetClassLongPtrW(up, GCL_CBWNDEXTRA);
+        window_class = ClassName(up);
+        atom = static_cast<ATOM>(GetClassLongPtrW(up, GCW_ATOM));
         default_button = SendMessageW(up, DM_GETDEFID, 0, 0);
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(shown);
     EXPECT_EQ(known, shown);
-    EXPECT_GE(extra_bytes, DLGWINDOWEXTRA);
+    EXPECT_EQ(window_class, L"#32770");
+    EXPECT_EQ(atom, 32770);
     EXPECT_EQ(default_button, MAKELONG(IDOK, DC_HASDEFID));
     EXPECT_FALSE(box.Handle());
     EXPECT_FALSE(IsWindow(shown));
 }
 
-// A box of its own class is painted as the system's dialogs are: the
-// dialog's colour around its controls.
+// The box is painted as the system's dialogs are: the dialog's colour
+// around its controls.
 TEST_F(BoxOverForm, TheBoxIsPaintedInTheDialogColour)
 {
     if (!HasDisplay()) GTEST_SKIP() << "Wine's null display driver draws no pixels";

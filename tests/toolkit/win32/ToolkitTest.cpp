@@ -1,12 +1,14 @@
 // The native backend's controls against the toolkit's contracts, on the
 // system's real controls (run under Wine here).
 #include "app/U_TormikLayout.h"
+#include "support/SpinnerPickUpCases.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/MessageBox.h"
+#include "runtime/ShortenedText.h"
 
 #include <gtest/gtest.h>
 
@@ -379,26 +381,19 @@ TEST_F(ShownForm, ArrowClicksStepByOneAndStopAtTheEnds)
     EXPECT_EQ(changes["E_max"], 0);
 }
 
-struct PickUp {
-    const char* typed;
-    int direction;
-    const char* after;
-};
-
-class SpinnerPickUp : public ShownForm, public ::testing::WithParamInterface<PickUp> {};
+class SpinnerPickUp : public ShownForm,
+                      public ::testing::WithParamInterface<test_support::SpinnerPickUpCase> {};
 
 TEST_P(SpinnerPickUp, AStepStartsFromTheNumberInTheField)
 {
+    for (int i = 0; i < 3; ++i) PressArrow("UpDown2", +1);  // its own last position is 3
     Field("E_med").SetText(GetParam().typed);
     PressArrow("UpDown2", GetParam().direction);
     EXPECT_EQ(Field("E_med").Text(), GetParam().after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpinnerPickUp,
-                         ::testing::Values(PickUp{"50", +1, "51"}, PickUp{"50", -1, "49"},
-                                           PickUp{"007", +1, "8"}, PickUp{"+5", -1, "4"},
-                                           PickUp{"$10", +1, "17"}, PickUp{"250", -1, "99"},
-                                           PickUp{"-5", +1, "1"}, PickUp{"abc", +1, "1"}));
+INSTANTIATE_TEST_SUITE_P(Cases, SpinnerPickUp, ::testing::ValuesIn(test_support::kSpinnerPickUpCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ShownForm, UpAndDownKeysInTheFieldStep)
 {
@@ -663,7 +658,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
     EXPECT_GE(layout.client.bottom, static_cast<int>(layout.lines.size()) * layout.line_height);
     EXPECT_TRUE(ellipsis_shown);
     EXPECT_TRUE(end_shown);  // the closing quote and the full stop
-    if (GetParam() > toolkit::MaxShownLength) {
+    if (GetParam() > runtime::MaxShownLength) {
         EXPECT_NE(layout.text.find(L'\u2026'), std::wstring::npos);
         EXPECT_GT(layout.lines.size(), 1u);  // the unbroken token broken
     }

@@ -5,8 +5,9 @@
 namespace toolkit {
 
 // value x numerator / denominator, rounded to nearest with halves away from
-// zero, as layouts are scaled.
-constexpr int MulDiv(int value, int numerator, int denominator)
+// zero, as layouts are scaled on every platform; named apart from the
+// system's MulDiv on Windows.
+constexpr int ScaledBy(int value, int numerator, int denominator)
 {
     const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
     const std::int64_t half = denominator / 2;
