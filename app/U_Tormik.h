@@ -35,13 +35,18 @@ public:
     void E_maxChange();
 
     // Keeps a field from staying empty, negative or above 100, and paints it
-    // red while it holds "0".
+    // red while it holds "0", which a screen reader is told in its
+    // description.
     void ValidateBrightnessField(toolkit::NumericEdit* field);
 
     // The sentence of the line telling where the file is written, before
     // the folder.
     static constexpr std::string_view InformationSentence =
         "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+
+    // What a screen reader says of a field whose red marks a brightness of
+    // zero: the colour alone is lost on a reader's user.
+    static constexpr std::string_view ZeroDescription = "Яркость равна нулю";
 
 private:
     runtime::FileSystem& file_system_;

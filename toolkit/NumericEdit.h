@@ -36,6 +36,10 @@ public:
     void SetColor(Rgb color);
     // The background colour the field was created with.
     Rgb WindowColor() const;
+
+    // What a screen reader says of the field after its name and text (its
+    // accessible description); empty: nothing.
+    void SetDescription(std::string_view description);
 };
 
 }  // namespace toolkit

@@ -132,4 +132,9 @@ Rgb NumericEdit::WindowColor() const
     return native_.WindowColor();
 }
 
+void NumericEdit::SetDescription(std::string_view description)
+{
+    native_.setAccessibleDescription(FromUtf8(description));
+}
+
 }  // namespace toolkit
