@@ -1,5 +1,6 @@
 #include "toolkit/win32/NumericEdit.h"
 
+#include "toolkit/win32/AccessibleDescription.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/SystemColor.h"
 #include "toolkit/win32/UpDown.h"
@@ -80,6 +81,7 @@ NumericEdit::NumericEdit(HWND__* handle)
 
 NumericEdit::~NumericEdit()
 {
+    ForgetAccessibleDescription(Handle());
     RemoveWindowSubclass(Handle(), &NumericEditSubclass::Procedure, 0);
     DeleteObject(background_);
 }
@@ -174,6 +176,11 @@ void NumericEdit::SetColor(Rgb color)
 Rgb NumericEdit::WindowColor() const
 {
     return native_.window_color_;
+}
+
+void NumericEdit::SetDescription(std::string_view description)
+{
+    native::SetAccessibleDescription(native_.Handle(), runtime::WideText(description));
 }
 
 }  // namespace toolkit
