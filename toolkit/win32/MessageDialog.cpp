@@ -2,6 +2,7 @@
 
 #include "toolkit/MulDiv.h"
 #include "toolkit/TextRules.h"
+#include "toolkit/win32/Annotation.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
@@ -36,7 +37,10 @@ void RegisterBoxClass()
 LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                               DWORD_PTR data)
 {
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(control, &TextSubclass, 0);
+    if (message == WM_NCDESTROY) {
+        ForgetAnnotations(control);
+        RemoveWindowSubclass(control, &TextSubclass, 0);
+    }
     LRESULT result = 0;
     native::Application::Dispatch([&] {
         result = reinterpret_cast<MessageDialog*>(data)->HandleTextMessage(control, message, wparam,
@@ -399,6 +403,10 @@ bool MessageDialog::CreateControls()
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(text, shown_.c_str());
+    // A reader is told the message as it was given, as Ctrl+C copies it:
+    // without the isolates and the line breaks the box put in.
+    Annotate(text, Annotated::Name, given_);
+    Annotate(text, Annotated::Value, given_);
     SetWindowSubclass(text, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowTextW(button, L"OK");
     SetWindowSubclass(button, &TextSubclass, 0, reinterpret_cast<DWORD_PTR>(this));

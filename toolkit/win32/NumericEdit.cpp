@@ -1,6 +1,6 @@
 #include "toolkit/win32/NumericEdit.h"
 
-#include "toolkit/win32/AccessibleDescription.h"
+#include "toolkit/win32/Annotation.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/SystemColor.h"
 #include "toolkit/win32/UpDown.h"
@@ -81,7 +81,7 @@ NumericEdit::NumericEdit(HWND__* handle)
 
 NumericEdit::~NumericEdit()
 {
-    ForgetAccessibleDescription(Handle());
+    ForgetAnnotations(Handle());
     RemoveWindowSubclass(Handle(), &NumericEditSubclass::Procedure, 0);
     DeleteObject(background_);
 }
@@ -180,7 +180,7 @@ Rgb NumericEdit::WindowColor() const
 
 void NumericEdit::SetDescription(std::string_view description)
 {
-    native::SetAccessibleDescription(native_.Handle(), runtime::WideText(description));
+    native::Annotate(native_.Handle(), native::Annotated::Description, runtime::WideText(description));
 }
 
 }  // namespace toolkit

@@ -15,7 +15,7 @@ namespace test_support {
 
 // One text of a window's client object as a reader asks for it; none where
 // the proxy gives none.
-enum class AccessibleText { Name, Description };
+enum class AccessibleText { Name, Value, Description };
 
 inline std::optional<std::wstring> Accessible(HWND window, AccessibleText which)
 {
@@ -27,8 +27,9 @@ inline std::optional<std::wstring> Accessible(HWND window, AccessibleText which)
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR text = nullptr;
-    const HRESULT got = which == AccessibleText::Name ? object->get_accName(self, &text)
-                                                      : object->get_accDescription(self, &text);
+    const HRESULT got = which == AccessibleText::Name    ? object->get_accName(self, &text)
+                        : which == AccessibleText::Value ? object->get_accValue(self, &text)
+                                                         : object->get_accDescription(self, &text);
     object->Release();
     if (got != S_OK || !text) return std::nullopt;
     std::wstring answer(text, SysStringLen(text));
