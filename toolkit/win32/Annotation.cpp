@@ -4,19 +4,32 @@
 #include <initguid.h>  // the service's identifiers defined here, not imported
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace toolkit::native {
 namespace {
 
-bool service_made = false;
+struct Kept {
+    HWND control;
+    Annotated which;
+    std::wstring text;
+};
 
-// Made on first use, so that a window that annotates nothing loads no COM;
-// kept for the process's life, on its one GUI thread.
+// What was set before any reader asked; the one GUI thread's.
+std::vector<Kept>& KeptTexts()
+{
+    static std::vector<Kept> kept;
+    return kept;
+}
+
+bool requested = false;
+
+// Made when a reader first asks, kept for the process's life.
 IAccPropServices* Service()
 {
     static IAccPropServices* const service = [] {
-        service_made = true;
         CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         IAccPropServices* made = nullptr;
         if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
@@ -40,12 +53,8 @@ MSAAPROPID Property(Annotated which)
     return PROPID_ACC_DESCRIPTION;
 }
 
-}  // namespace
-
-void Annotate(HWND__* control, Annotated which, std::wstring_view text)
+void Apply(IAccPropServices* service, HWND control, Annotated which, std::wstring_view text)
 {
-    IAccPropServices* service = Service();
-    if (!service) return;
     MSAAPROPID property = Property(which);
     if (text.empty()) {
         service->ClearHwndProps(control, OBJID_CLIENT, CHILDID_SELF, &property, 1);
@@ -55,9 +64,38 @@ void Annotate(HWND__* control, Annotated which, std::wstring_view text)
     service->SetHwndPropStr(control, OBJID_CLIENT, CHILDID_SELF, property, copy.data());
 }
 
+void Drop(HWND control, const Annotated* which)
+{
+    std::erase_if(KeptTexts(), [&](const Kept& kept) {
+        return kept.control == control && (!which || kept.which == *which);
+    });
+}
+
+}  // namespace
+
+void Annotate(HWND__* control, Annotated which, std::wstring_view text)
+{
+    if (!requested) {
+        Drop(control, &which);
+        if (!text.empty()) KeptTexts().push_back({control, which, std::wstring(text)});
+        return;
+    }
+    if (IAccPropServices* service = Service()) Apply(service, control, which, text);
+}
+
+void ObjectRequested()
+{
+    if (requested) return;
+    requested = true;
+    if (IAccPropServices* service = Service())
+        for (const Kept& kept : KeptTexts()) Apply(service, kept.control, kept.which, kept.text);
+    KeptTexts().clear();
+}
+
 void ForgetAnnotations(HWND__* control)
 {
-    if (!service_made) return;
+    Drop(control, nullptr);
+    if (!requested) return;
     IAccPropServices* service = Service();
     if (!service) return;
     MSAAPROPID properties[] = {PROPID_ACC_NAME, PROPID_ACC_VALUE, PROPID_ACC_DESCRIPTION};

@@ -37,6 +37,7 @@ void RegisterBoxClass()
 LRESULT CALLBACK TextSubclass(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
                               DWORD_PTR data)
 {
+    if (message == WM_GETOBJECT) ObjectRequested();
     if (message == WM_NCDESTROY) {
         ForgetAnnotations(control);
         RemoveWindowSubclass(control, &TextSubclass, 0);

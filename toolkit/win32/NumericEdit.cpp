@@ -36,7 +36,8 @@ std::optional<std::wstring> ClipboardText(HWND owner)
 
 }  // namespace
 
-// The focus rule and the paste sit in front of the control's own procedure.
+// The focus rule, the paste and a reader's first request sit in front of the
+// control's own procedure.
 struct NumericEditSubclass {
     static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
                                       UINT_PTR, DWORD_PTR data)
@@ -54,6 +55,10 @@ struct NumericEditSubclass {
                 break;
             case WM_PASTE:
                 field->Paste();
+                break;
+            case WM_GETOBJECT:
+                ObjectRequested();
+                result = DefSubclassProc(window, message, wparam, lparam);
                 break;
             case WM_SETFOCUS:
                 result = DefSubclassProc(window, message, wparam, lparam);
