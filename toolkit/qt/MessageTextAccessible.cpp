@@ -4,6 +4,8 @@
 
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace toolkit::native {
 
 MessageTextAccessible::MessageTextAccessible(QTextEdit* view)
