@@ -1,6 +1,7 @@
 #include "toolkit/qt/MessageBox.h"
 
 #include "toolkit/qt/Application.h"
+#include "toolkit/qt/MessageTextAccessible.h"
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/TextRules.h"
 
@@ -40,6 +41,8 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     // Its button's text; read after the release, at the limit reading it
     // takes a descriptor.
     Application::LoadQtTexts();
+    // Before the view is made: a screen reader may ask for it at once.
+    QAccessible::installFactory(&MessageTextAccessible::Factory);
     MessageDialog box(icon, FromUtf8(title), text, QApplication::activeWindow());
     box.exec();
 }
@@ -150,6 +153,26 @@ MessageDialog::Isolates MessageDialog::IsolatesOf(std::string_view given)
     const qsizetype closing_start = text.lastIndexOf(u'\'') + static_cast<qsizetype>(isolation.opening);
     return {opening_start, opening_start + static_cast<qsizetype>(isolation.opening), closing_start,
             closing_start + static_cast<qsizetype>(isolation.closing)};
+}
+
+qsizetype MessageDialog::GivenOffset(qsizetype shown) const
+{
+    const auto passed = [shown](qsizetype start, qsizetype end) {
+        return std::clamp(shown - start, qsizetype(0), end - start);
+    };
+    return shown - passed(isolates_.opening_start, isolates_.opening_end) -
+           passed(isolates_.closing_start, isolates_.closing_end);
+}
+
+qsizetype MessageDialog::ShownOffset(qsizetype given) const
+{
+    const qsizetype opening = isolates_.opening_end - isolates_.opening_start;
+    const qsizetype closing = isolates_.closing_end - isolates_.closing_start;
+    // The closing run stands in the given text where the opening one has not.
+    qsizetype shown = given;
+    if (opening && given >= isolates_.opening_start) shown += opening;
+    if (closing && given >= isolates_.closing_start - opening) shown += closing;
+    return shown;
 }
 
 QString MessageDialog::Copied(qsizetype from, qsizetype to) const
