@@ -26,14 +26,26 @@ std::vector<Kept>& KeptTexts()
 
 bool requested = false;
 
+// COM is the reader's cost alone: ole32 is loaded, not imported, so that a
+// run without a reader maps none of it.
+template <typename Function>
+Function* FromOle(const char* name)
+{
+    static const HMODULE ole = LoadLibraryW(L"ole32.dll");
+    return ole ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(ole, name))) : nullptr;
+}
+
 // Made when a reader first asks, kept for the process's life.
 IAccPropServices* Service()
 {
     static IAccPropServices* const service = [] {
-        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        auto* initialise = FromOle<decltype(CoInitializeEx)>("CoInitializeEx");
+        auto* create = FromOle<decltype(CoCreateInstance)>("CoCreateInstance");
         IAccPropServices* made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&made))))
+        if (!initialise || !create) return made;
+        initialise(nullptr, COINIT_APARTMENTTHREADED);
+        if (FAILED(create(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                          reinterpret_cast<void**>(&made))))
             return static_cast<IAccPropServices*>(nullptr);
         return made;
     }();
