@@ -36,6 +36,27 @@ using test_support::AnswerBoxes;
 
 namespace {
 
+// Two fields, holding "123" and "456", one above the other.
+struct TwoFields {
+    QWidget window;
+    toolkit::native::NumericEdit* first = new toolkit::native::NumericEdit(&window);
+    toolkit::native::NumericEdit* second = new toolkit::native::NumericEdit(&window);
+
+    TwoFields()
+    {
+        first->setGeometry(10, 10, 60, 21);
+        second->setGeometry(10, 40, 60, 21);
+        first->setText("123");
+        second->setText("456");
+    }
+
+    void Show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
+
 // A field with a spinner on a shown window, counting the field's change
 // events and the texts they saw.
 struct Spinner {
@@ -469,15 +490,10 @@ private slots:
 
     void fieldSelectsAllOnFocusButNotOnALeftClick()
     {
-        QWidget window;
-        auto* first = new toolkit::native::NumericEdit(&window);
-        auto* second = new toolkit::native::NumericEdit(&window);
-        first->setGeometry(10, 10, 60, 21);
-        second->setGeometry(10, 40, 60, 21);
-        first->setText("123");
-        second->setText("456");
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TwoFields fields;
+        auto* const first = fields.first;
+        auto* const second = fields.second;
+        fields.Show();
 
         first->setFocus();
         QTRY_VERIFY(first->hasFocus());
@@ -492,6 +508,23 @@ private slots:
         QTRY_VERIFY(first->hasFocus());
         QCOMPARE(first->selectedText(), QString());
         QCOMPARE(first->cursorPosition(), 3);
+    }
+
+    // The press that follows the focus places the caret anyway; with Shift
+    // it extends a selection instead, from where the caret was, not from the
+    // start of a text selected on the way in.
+    void fieldShiftClickSelectsFromTheCaret()
+    {
+        TwoFields fields;
+        auto* const first = fields.first;
+        fields.Show();
+        fields.second->setFocus();
+        QTRY_VERIFY(fields.second->hasFocus());
+
+        first->setCursorPosition(1);
+        QTest::mouseClick(first, Qt::LeftButton, Qt::ShiftModifier, QPoint(first->width() - 4, 10));
+        QTRY_VERIFY(first->hasFocus());
+        QCOMPARE(first->selectedText(), QString("23"));
     }
 
     void fieldColorIsPainted()

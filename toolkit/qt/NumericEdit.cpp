@@ -91,7 +91,10 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // A left click places the caret; a context menu closing gives the focus
-    // back as it was. Every other way in selects the whole text.
+    // back as it was. Every other way in selects the whole text. The press
+    // after a click's focus would place the caret anyway, but with Shift it
+    // extends the selection from its anchor, which selecting all would move
+    // to the start.
     const bool by_left_click = event->reason() == Qt::MouseFocusReason &&
                                (QGuiApplication::mouseButtons() & Qt::LeftButton);
     if (!by_left_click && event->reason() != Qt::PopupFocusReason) selectAll();
