@@ -1,6 +1,7 @@
 #include "support/ModalBoxes.h"
 #include "support/SpinnerPickUpCases.h"
 #include "support/Typing.h"
+#include "toolkit/Dispatch.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
@@ -149,7 +150,7 @@ private slots:
     {
         bool after = false;
         const auto boxes = AnswerBoxes([&] {
-            toolkit::native::Application::Dispatch([] { throw std::runtime_error("Disk full"); });
+            toolkit::Dispatch([] { throw std::runtime_error("Disk full"); });
             after = true;
         });
         QVERIFY(after);
@@ -162,7 +163,7 @@ private slots:
 
     void dispatchSurvivesWhatIsNoStdException()
     {
-        const auto boxes = AnswerBoxes([] { toolkit::native::Application::Dispatch([] { throw 42; }); });
+        const auto boxes = AnswerBoxes([] { toolkit::Dispatch([] { throw 42; }); });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -174,8 +175,8 @@ private slots:
         // what is no std::exception: a second box, and both loops go on.
         bool after = false;
         const auto boxes = AnswerBoxes([&] {
-            toolkit::native::Application::Dispatch([] {
-                QTimer::singleShot(0, [] { toolkit::native::Application::Dispatch([] { throw 42; }); });
+            toolkit::Dispatch([] {
+                QTimer::singleShot(0, [] { toolkit::Dispatch([] { throw 42; }); });
                 throw std::runtime_error("Disk full");
             });
             after = true;
@@ -200,7 +201,7 @@ private slots:
         QFETCH(bool, shortened);
         const std::string message =
             "'" + std::string(static_cast<std::size_t>(digits), '7') + "' is not a valid integer value";
-        OnBox([&] { toolkit::native::Application::Dispatch([&] { throw std::runtime_error(message); }); },
+        OnBox([&] { toolkit::Dispatch([&] { throw std::runtime_error(message); }); },
               [&](toolkit::native::MessageDialog& box) {
                   const QRect screen = box.screen()->availableGeometry();
                   QVERIFY(box.frameGeometry().width() <= screen.width());
@@ -246,7 +247,7 @@ private slots:
             OnBox(
                 [&] {
                     if (isolated)
-                        toolkit::native::Application::Dispatch([&] { throw std::runtime_error(message); });
+                        toolkit::Dispatch([&] { throw std::runtime_error(message); });
                     else
                         toolkit::ShowMessageBox("Title", message);
                 },
@@ -321,7 +322,7 @@ private slots:
         QFETCH(QString, quoted);
         const QString message = "'" + quoted + "' is not a valid integer value";
         OnBox([&] {
-                  toolkit::native::Application::Dispatch(
+                  toolkit::Dispatch(
                       [&] { throw std::runtime_error(message.toStdString()); });
               },
               [&](toolkit::native::MessageDialog& box) {

@@ -1,5 +1,6 @@
 #include "toolkit/qt/NumericEdit.h"
 
+#include "toolkit/Dispatch.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Utf8.h"
 
@@ -66,7 +67,17 @@ void NumericEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void NumericEdit::Change()
 {
-    if (surface_.OnChange) Application::Dispatch(surface_.OnChange);
+    if (surface_.OnChange) Dispatch(surface_.OnChange);
+}
+
+std::string NumericEdit::SpinnerText() const
+{
+    return text().toStdString();
+}
+
+void NumericEdit::SetSpinnerText(const std::string& text)
+{
+    setText(FromUtf8(text));
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event)
