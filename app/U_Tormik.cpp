@@ -19,6 +19,14 @@ constexpr toolkit::Rgb kZeroColor{255, 0, 0};
 // folder.
 constexpr std::string_view kInformationSentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
 
+// The red and what a screen reader is told instead are set and cleared
+// together.
+void MarkZero(toolkit::NumericEdit& field, bool zero)
+{
+    field.SetColor(zero ? kZeroColor : field.WindowColor());
+    field.SetDescription(zero ? TF_Tormik::ZeroDescription : std::string_view());
+}
+
 }  // namespace
 
 TF_Tormik::TF_Tormik(runtime::FileSystem& file_system)
@@ -68,5 +76,5 @@ void TF_Tormik::ValidateBrightnessField(toolkit::NumericEdit* field)
     // Negative values are reset like values above 100: a pasted -5 would
     // otherwise be saved as 95 % brightness.
     if (value > 100 || value < 0) field->SetTextSelected("0");
-    field->SetColor(field->Text() == "0" ? kZeroColor : field->WindowColor());
+    MarkZero(*field, field->Text() == "0");
 }

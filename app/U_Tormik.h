@@ -33,8 +33,13 @@ public:
     void E_maxChange();
 
     // Keeps a field from staying empty, negative or above 100, and paints it
-    // red while it holds "0".
+    // red while it holds "0", which a screen reader is told in its
+    // description.
     void ValidateBrightnessField(toolkit::NumericEdit* field);
+
+    // What a screen reader says of a field whose red marks a brightness of
+    // zero: the colour alone is lost on a reader's user.
+    static constexpr std::string_view ZeroDescription = "Яркость равна нулю";
 
 private:
     runtime::FileSystem& file_system_;

@@ -30,7 +30,8 @@ test_packages=(
   wine wine64                    # the Windows tests
   fonts-wine                     # Wine's own Tahoma and Marlett, for every Wine prefix
   util-linux                     # flock, for making Wine's prefix once
-  xvfb xauth                     # the Windows window's pixels, under Xvfb
+  xvfb xauth                     # the Windows window's pixels, under Xvfb; the screen reader's test
+  at-spi2-core dbus-daemon       # the screen reader's test: the accessibility bus on a private session bus
   scrot xdotool                  # the Windows screenshot: found and grabbed
   openbox                        # the screenshot's and the descriptor test's window manager
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back

@@ -38,6 +38,10 @@ public:
     // and which a field in it follows when the system's colours change (with
     // no change event). Another colour, such as red, stays as it was set.
     Rgb WindowColor() const;
+
+    // What a screen reader says of the field after its name and text (its
+    // accessible description); empty: nothing.
+    void SetDescription(std::string_view description);
 };
 
 }  // namespace toolkit

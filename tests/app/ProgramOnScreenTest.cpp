@@ -1,6 +1,7 @@
 // The real program on a real X screen (the test runs under xvfb-run), with a
 // window manager, driven from outside as a user drives it (xdotool) and read
 // back from the screen.
+#include "support/Eventually.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"
 
@@ -26,16 +27,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-bool Eventually(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s)
-{
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(50ms);
-    }
-    return true;
-}
+using test_support::Eventually;
 
 // xdotool's output; empty where it found nothing.
 std::string Xdotool(const std::vector<std::string>& arguments)

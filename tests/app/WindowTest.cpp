@@ -85,6 +85,27 @@ bool IsRed(toolkit::native::NumericEdit* field)
     return field->Surface().Color() == toolkit::Rgb{255, 0, 0} && Pixel(field) == kRed;
 }
 
+// What a screen reader says of the field besides its name and text.
+QString Description(QWidget* control)
+{
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// A zero is marked twice, for the eye and for a screen reader: red, and
+// told in the field's description; the two are set and cleared together.
+bool MarksZero(toolkit::native::NumericEdit* field)
+{
+    return IsRed(field) && Description(field) == QString::fromUtf8(TF_Tormik::ZeroDescription);
+}
+bool MarksNothing(toolkit::native::NumericEdit* field)
+{
+    return !IsRed(field) && Description(field).isEmpty();
+}
+bool MarksZeroIf(bool zero, toolkit::native::NumericEdit* field)
+{
+    return zero ? MarksZero(field) : MarksNothing(field);
+}
+
 // Replaces the field's text by pasting, answering every box that appears.
 std::vector<BoxReading> Paste(toolkit::native::NumericEdit* field, const QString& text)
 {
@@ -249,7 +270,8 @@ private slots:
     }
 
     // What a screen reader is told, through Qt's own accessibility
-    // interface: each field by its caption, each arrow by its direction.
+    // interface: each field by its caption, each arrow by its field's
+    // caption and its direction.
     void screenReadersNameTheFieldsAndTheArrows_data()
     {
         QTest::addColumn<QString>("field");
@@ -272,8 +294,8 @@ private slots:
         QCOMPARE(edit->role(), QAccessible::EditableText);
         QCOMPARE(edit->text(QAccessible::Name), caption);
         toolkit::native::UpDown* updown = window.FindUpDown(spinner.toStdString())->Native();
-        const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), "Больше"},
-                                                           {updown->DownButton(), "Меньше"}};
+        const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), caption + ": больше"},
+                                                           {updown->DownButton(), caption + ": меньше"}};
         for (const auto& [button, name] : arrows) {
             QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(button);
             QVERIFY(arrow);
@@ -283,6 +305,21 @@ private slots:
             QVERIFY(arrow->actionInterface()->actionNames().contains(
                 QAccessibleActionInterface::pressAction()));
         }
+    }
+
+    // A frame, named by its caption, with the controls inside it; a plain
+    // widget would be a filler.
+    void screenReadersCallTheWindowAFrame()
+    {
+        TF_Tormik window;
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.Native());
+        QVERIFY(frame);
+        QCOMPARE(frame->role(), QAccessible::Window);
+        QCOMPARE(frame->text(QAccessible::Name), window.Native()->windowTitle());
+        QCOMPARE(frame->childCount(), 11);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(window.E_min->Native());
+        QCOMPARE(frame->indexOfChild(field) >= 0, true);
+        QCOMPARE(field->parent()->object(), window.Native());
     }
 
     void windowBelongsToItsDesktopEntry()
@@ -346,14 +383,14 @@ private slots:
         TF_Tormik& window = *shown.window;
         for (auto* field : {window.E_min->Native(), window.E_med->Native(), window.E_max->Native()}) {
             QCOMPARE(field->text(), QString("0"));
-            QVERIFY(IsRed(field));
+            QVERIFY(MarksZero(field));
         }
         QVERIFY(window.B_generate->Native()->isEnabled());
         QTRY_COMPARE(QApplication::focusWidget(), window.E_min->Native());
         QCOMPARE(window.E_min->Native()->selectedText(), QString("0"));
         QTest::keyClick(window.E_min->Native(), Qt::Key_5);
         QCOMPARE(window.E_min->Native()->text(), QString("5"));
-        QVERIFY(!IsRed(window.E_min->Native()));
+        QVERIFY(MarksNothing(window.E_min->Native()));
         QVERIFY(!std::filesystem::exists("generated_eeprom.bin"));
     }
 
@@ -365,7 +402,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QTest::keyClick(field, Qt::Key_5);
         QCOMPARE(field->text(), QString("05"));
-        QVERIFY(!IsRed(field));
+        QVERIFY(MarksNothing(field));
     }
 
     void tabCyclesTheFieldsAndTheButton()
@@ -416,7 +453,7 @@ private slots:
         QVERIFY(Paste(field, before).empty());
         const auto boxes = Paste(field, pasted);
         QCOMPARE(field->text(), after);
-        QCOMPARE(IsRed(field), red);
+        QVERIFY(MarksZeroIf(red, field));
         if (!red) QCOMPARE(Pixel(field), ToQColor(field->Surface().WindowColor()));
         if (error.isEmpty()) {
             QVERIFY(boxes.empty());
@@ -502,7 +539,7 @@ private slots:
                     QTest::keyClick(field, Qt::Key_Delete);
                 }).empty());
         QCOMPARE(runs, (QStringList{"start ", "start 0", "end 0", "end 0"}));
-        QVERIFY(IsRed(field));
+        QVERIFY(MarksZero(field));
     }
 
     void typedDigitsAreChecked()
@@ -542,7 +579,7 @@ private slots:
                 QTest::keyClick(field, key.toLatin1());
         }
         QCOMPARE(field->text(), text);
-        QCOMPARE(IsRed(field), red);
+        QVERIFY(MarksZeroIf(red, field));
         QCOMPARE(field->selectedText(), selected);
     }
 
@@ -552,7 +589,7 @@ private slots:
         TF_Tormik& window = *shown.window;
         for (int i = 0; i < 5; ++i) QTest::mouseClick(window.UpDown3->Native()->UpButton(), Qt::LeftButton);
         QCOMPARE(window.E_max->Native()->text(), QString("5"));
-        QVERIFY(!IsRed(window.E_max->Native()));
+        QVERIFY(MarksNothing(window.E_max->Native()));
         QVERIFY(Paste(window.E_max->Native(), "100").empty());
         QTest::mouseClick(window.UpDown3->Native()->UpButton(), Qt::LeftButton);
         QCOMPARE(window.E_max->Native()->text(), QString("100"));
@@ -561,7 +598,7 @@ private slots:
         QTest::mouseClick(window.UpDown1->Native()->UpButton(), Qt::LeftButton);
         QTest::mouseClick(window.UpDown1->Native()->DownButton(), Qt::LeftButton);
         QCOMPARE(window.E_min->Native()->text(), QString("0"));
-        QVERIFY(IsRed(window.E_min->Native()));
+        QVERIFY(MarksZero(window.E_min->Native()));
         QCOMPARE(window.UpDown2->Native()->geometry().topLeft(),
                  window.E_med->Native()->geometry().topRight() + QPoint(1, 0));
     }

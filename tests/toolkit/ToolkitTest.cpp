@@ -10,6 +10,7 @@
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QScreen>
 #include <QScrollBar>
@@ -341,6 +342,53 @@ private slots:
                   QCOMPARE(copy(0, shown.size()), message + ".");
                   QCOMPARE(copy(0, shown.lastIndexOf(u'\'') + 1), "'" + quoted + "'");
                   QCOMPARE(copy(1, shown.size() - 1), message.mid(1));
+              });
+    }
+
+    // A screen reader reads the message as given, and places in it (the
+    // caret, a selection, a point on screen) in the given message's terms.
+    void errorBoxTellsScreenReadersTheMessageWithoutTheDisplaysIsolates_data()
+    {
+        errorBoxCopiesTheMessageWithoutTheDisplaysIsolates_data();
+    }
+    void errorBoxTellsScreenReadersTheMessageWithoutTheDisplaysIsolates()
+    {
+        QFETCH(QString, quoted);
+        const QString message = "'" + quoted + "' is not a valid integer value.";
+        OnBox([&] {
+                  toolkit::Dispatch(
+                      [&] { throw std::runtime_error(message.toStdString()); });
+              },
+              [&](toolkit::native::MessageDialog& box) {
+                  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(box.TextView());
+                  QVERIFY(view);
+                  QCOMPARE(view->role(), QAccessible::StaticText);
+                  QCOMPARE(view->text(QAccessible::Name), message);
+                  QAccessibleTextInterface* text = view->textInterface();
+                  QVERIFY(text);
+                  QCOMPARE(text->characterCount(), message.size());
+                  QCOMPARE(text->text(0, text->characterCount()), message);
+                  // The quoted text, selected by the reader, is what Ctrl+C copies.
+                  const int closing = static_cast<int>(message.lastIndexOf(u'\''));
+                  text->setSelection(0, 1, closing);
+                  int start = -1, end = -1;
+                  text->selection(0, &start, &end);
+                  QCOMPARE(std::pair(start, end), std::pair(1, closing));
+                  QGuiApplication::clipboard()->clear();
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+                  QCOMPARE(QGuiApplication::clipboard()->text(), quoted);
+                  text->setCursorPosition(closing);
+                  QCOMPARE(text->cursorPosition(), closing);
+                  QCOMPARE(box.TextView()->textCursor().position(), box.text().lastIndexOf(u'\''));
+                  // Where the first quoted letter and the first word after the
+                  // quote are on screen: letters, for direction controls take
+                  // no room, and a point before one is also a point after it.
+                  int letter = 1;
+                  while (!message[letter].isLetterOrNumber()) ++letter;
+                  for (const int offset : {letter, closing + 2}) {
+                      const QRect place = text->characterRect(offset);
+                      QCOMPARE(text->offsetAtPoint(place.topLeft() + QPoint(1, place.height() / 2)), offset);
+                  }
               });
     }
 
@@ -782,6 +830,11 @@ private slots:
         QCOMPARE(spinner->x(), field->x() + field->width());
         spinner->Step(+1);
         QCOMPARE(field->text(), QString("1"));
+        // Its arrows are named after its field's caption, an unattached
+        // spinner's after their way alone.
+        QCOMPARE(spinner->UpButton()->accessibleName(), QString("Поле: больше"));
+        QCOMPARE(spinner->DownButton()->accessibleName(), QString("Поле: меньше"));
+        QCOMPARE(toolkit::native::UpDown().UpButton()->accessibleName(), QString("Больше"));
     }
 
     void formFocusesTheFirstInTabOrder()

@@ -1,12 +1,14 @@
 #include "toolkit/qt/Form.h"
 
 #include "toolkit/qt/Utf8.h"
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
@@ -15,10 +17,22 @@
 
 namespace toolkit {
 namespace native {
+namespace {
+
+// Qt gives a plain widget the role of a pane, which screen readers call a
+// filler: the main window is a frame.
+QAccessibleInterface* AccessibleForm(const QString& class_name, QObject* object)
+{
+    if (class_name != QLatin1StringView(Form::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+}  // namespace
 
 Form::Form(toolkit::Form& surface, const FormLayout& layout)
     : scale_(static_cast<int>(std::lround(screen()->logicalDotsPerInchY())))
 {
+    QAccessible::installFactory(&AccessibleForm);  // once, however many forms
     setWindowTitle(FromUtf8(layout.caption));
     resize(layout.client_width, layout.client_height);
     // The font and colours first: the controls take them as they are made,
@@ -125,8 +139,11 @@ void Form::AttachBuddies(const toolkit::Form& surface, const FormLayout& layout)
         if (control.buddy.empty()) continue;
         toolkit::NumericEdit* buddy = surface.FindNumericEdit(control.buddy);
         if (!buddy) continue;
-        if (control.kind == ControlKind::UpDown)
-            surface.FindUpDown(control.name)->Native()->Associate(buddy->Native());
+        if (control.kind == ControlKind::UpDown) {
+            UpDown* spinner = surface.FindUpDown(control.name)->Native();
+            spinner->Associate(buddy->Native());
+            spinner->NameArrows(CaptionOf(layout, control.buddy));
+        }
         else if (control.kind == ControlKind::Label)
             surface.FindLabel(control.name)->Native()->setBuddy(buddy->Native());
     }

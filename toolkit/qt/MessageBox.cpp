@@ -3,6 +3,7 @@
 #include "toolkit/BoxOwnership.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Form.h"
+#include "toolkit/qt/MessageTextAccessible.h"
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/TextRules.h"
 
@@ -42,6 +43,8 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     // Its button's text; read after the release, at the limit reading it
     // takes a descriptor.
     Application::LoadQtTexts();
+    // Before the view is made: a screen reader may ask for it at once.
+    QAccessible::installFactory(&MessageTextAccessible::Factory);
     const toolkit::Form* owner = BoxOwnership::Owner();
     MessageDialog box(icon, FromUtf8(title), text, owner ? owner->Native() : nullptr);
     box.exec();
@@ -143,6 +146,27 @@ void MessageDialog::FitToScreen()
     text_->setVerticalScrollBarPolicy(text_height > highest_text ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
     text_->setFixedSize(text_width + document_margins, std::min(text_height, highest_text));
+}
+
+qsizetype MessageDialog::GivenOffset(qsizetype shown) const
+{
+    const auto passed = [shown](std::size_t start, std::size_t end) {
+        return std::clamp(shown - static_cast<qsizetype>(start), qsizetype(0),
+                          static_cast<qsizetype>(end - start));
+    };
+    return shown - passed(isolates_.opening_start, isolates_.opening_end) -
+           passed(isolates_.closing_start, isolates_.closing_end);
+}
+
+qsizetype MessageDialog::ShownOffset(qsizetype given) const
+{
+    const auto opening = static_cast<qsizetype>(isolates_.opening_end - isolates_.opening_start);
+    const auto closing = static_cast<qsizetype>(isolates_.closing_end - isolates_.closing_start);
+    // The closing run stands in the given text where the opening one has not.
+    qsizetype shown = given;
+    if (opening && given >= static_cast<qsizetype>(isolates_.opening_start)) shown += opening;
+    if (closing && given >= static_cast<qsizetype>(isolates_.closing_start) - opening) shown += closing;
+    return shown;
 }
 
 QString MessageDialog::Copied(qsizetype from, qsizetype to) const

@@ -30,6 +30,13 @@ public:
     // The message as the box shows it; the view shows it laid out.
     QString text() const { return text_shown_; }
     QTextEdit* TextView() const { return text_; }
+
+    // The message as it was given: the shown one without the box's isolates.
+    QString GivenText() const { return Copied(0, text_shown_.size()); }
+    // A place in the shown text as one in the given text, and back; a place
+    // inside the isolates is the one after them.
+    qsizetype GivenOffset(qsizetype shown) const;
+    qsizetype ShownOffset(qsizetype given) const;
     QDialogButtonBox* Buttons() const { return buttons_; }
 
 protected:

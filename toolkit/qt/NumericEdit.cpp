@@ -155,4 +155,9 @@ Rgb NumericEdit::WindowColor() const
     return ToRgb(inherited.color(QPalette::Base));
 }
 
+void NumericEdit::SetDescription(std::string_view description)
+{
+    native_.setAccessibleDescription(FromUtf8(description));
+}
+
 }  // namespace toolkit

@@ -1,6 +1,8 @@
 #include "toolkit/qt/UpDown.h"
 
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/qt/NumericEdit.h"
+#include "toolkit/qt/Utf8.h"
 
 #include <QKeyEvent>
 #include <QToolButton>
@@ -12,11 +14,11 @@ namespace {
 
 // The arrows carry no text: without a name a screen reader says only
 // "button".
-QToolButton* MakeArrow(Qt::ArrowType arrow, const QString& name, QWidget* parent)
+QToolButton* MakeArrow(Arrow arrow, QWidget* parent)
 {
     auto* button = new QToolButton(parent);
-    button->setArrowType(arrow);
-    button->setAccessibleName(name);
+    button->setArrowType(arrow == Arrow::Up ? Qt::UpArrow : Qt::DownArrow);
+    button->setAccessibleName(FromUtf8(ArrowName({}, arrow)));
     button->setFocusPolicy(Qt::NoFocus);
     // A fixed repeat rate while held: one step each time, no acceleration.
     button->setAutoRepeat(true);
@@ -29,8 +31,8 @@ QToolButton* MakeArrow(Qt::ArrowType arrow, const QString& name, QWidget* parent
 
 UpDown::UpDown(QWidget* parent)
     : QWidget(parent),
-      up_(MakeArrow(Qt::UpArrow, QStringLiteral("Больше"), this)),
-      down_(MakeArrow(Qt::DownArrow, QStringLiteral("Меньше"), this))
+      up_(MakeArrow(Arrow::Up, this)),
+      down_(MakeArrow(Arrow::Down, this))
 {
     setFocusPolicy(Qt::NoFocus);
     // A step on every press and on every repeat while the arrow is held.
@@ -47,6 +49,12 @@ void UpDown::Associate(NumericEdit* field)
     setGeometry(field_->x() + field_->width(), field_->y(), width(), field_->height());
     const QString text = QString::number(position_.value());
     if (field_->text() != text) field_->setText(text);
+}
+
+void UpDown::NameArrows(std::string_view caption)
+{
+    up_->setAccessibleName(FromUtf8(ArrowName(caption, Arrow::Up)));
+    down_->setAccessibleName(FromUtf8(ArrowName(caption, Arrow::Down)));
 }
 
 void UpDown::Step(int steps)

@@ -5,14 +5,16 @@
 
 #include <QWidget>
 
+#include <string_view>
+
 class QToolButton;
 
 namespace toolkit::native {
 
 class NumericEdit;
 
-// The spinner as two of Qt's tool buttons, which screen readers name
-// "Больше" (up) and "Меньше" (down), stepping at a fixed rate while held.
+// The spinner as two of Qt's tool buttons, which screen readers name by
+// their direction ("Больше", "Меньше"), stepping at a fixed rate while held.
 class UpDown : public QWidget {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
     // Places the arrows against the field's right edge and writes the
     // position into the field where its text differs.
     void Associate(NumericEdit* field);
+
+    // Names the arrows after the caption of the field they step, so that a
+    // screen reader says which field an arrow steps.
+    void NameArrows(std::string_view caption);
 
     // Picks up the number in the field, moves by `steps` within the range
     // and writes the new position into the field.

@@ -1,5 +1,6 @@
 #include "toolkit/win32/Form.h"
 
+#include "toolkit/AccessibleNames.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/TextMeasuring.h"
@@ -213,8 +214,11 @@ void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout
     // A label's buddy matters only for mnemonics, and the stored texts have none.
     for (const ControlLayout& control : layout.controls)
         if (control.kind == ControlKind::UpDown && !control.buddy.empty())
-            if (toolkit::NumericEdit* field = surface.FindNumericEdit(control.buddy))
-                surface.FindUpDown(control.name)->Native()->Associate(field->Native());
+            if (toolkit::NumericEdit* field = surface.FindNumericEdit(control.buddy)) {
+                UpDown* spinner = surface.FindUpDown(control.name)->Native();
+                spinner->Associate(field->Native());
+                spinner->Name(CaptionOf(layout, control.buddy));
+            }
 }
 
 void Form::FocusFirst()

@@ -4,6 +4,7 @@
 #include "toolkit/ScaledBy.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/Dispatch.h"
+#include "toolkit/win32/Annotation.h"
 #include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
 
@@ -264,6 +265,10 @@ bool MessageDialog::Start()
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
     SetWindowTextW(text, shown_.c_str());
+    // A reader is told the message as it was given, as Ctrl+C copies it:
+    // without the isolates and the line breaks the box put in.
+    Annotate(text, Annotated::Name, given_);
+    Annotate(text, Annotated::Value, given_);
     SetWindowTextW(button, L"OK");
     const auto keys = [this](HWND control, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
         return HandleTextMessage(control, message, wparam, lparam);
@@ -314,6 +319,10 @@ void MessageDialog::End()
 std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,
                                                std::uintptr_t wparam, std::intptr_t lparam)
 {
+    if (GetDlgCtrlID(control) == kTextId) {
+        if (message == WM_GETOBJECT) ObjectRequested();
+        if (message == WM_NCDESTROY) ForgetAnnotations(control);
+    }
     const bool control_held = GetKeyState(VK_CONTROL) < 0;
     switch (message) {
     case WM_GETDLGCODE:

@@ -1,6 +1,7 @@
 #include "toolkit/win32/NumericEdit.h"
 
 #include "toolkit/Dispatch.h"
+#include "toolkit/win32/Annotation.h"
 #include "toolkit/win32/SystemColor.h"
 #include "toolkit/win32/UpDown.h"
 #include "runtime/win32/Utf16.h"
@@ -35,7 +36,8 @@ std::optional<std::wstring> ClipboardText(HWND owner)
 
 }  // namespace
 
-// The focus rule and the paste sit in front of the control's own procedure.
+// The focus rule, the paste and a reader's first request sit in front of the
+// control's own procedure.
 struct NumericEditSubclass {
     static LRESULT Handle(NumericEdit* field, HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     {
@@ -58,6 +60,10 @@ struct NumericEditSubclass {
                 field->Paste();
             else
                 result = DefSubclassProc(window, message, wparam, lparam);
+            break;
+        case WM_GETOBJECT:
+            ObjectRequested();
+            result = DefSubclassProc(window, message, wparam, lparam);
             break;
         case WM_SETFOCUS:
             result = DefSubclassProc(window, message, wparam, lparam);
@@ -85,6 +91,7 @@ NumericEdit::NumericEdit(HWND__* handle)
 
 NumericEdit::~NumericEdit()
 {
+    ForgetAnnotations(Handle());
     DeleteObject(background_);
 }
 
@@ -192,6 +199,11 @@ void NumericEdit::SetColor(Rgb color)
 Rgb NumericEdit::WindowColor() const
 {
     return native_.window_color_;
+}
+
+void NumericEdit::SetDescription(std::string_view description)
+{
+    native::Annotate(native_.Handle(), native::Annotated::Description, runtime::WideText(description));
 }
 
 }  // namespace toolkit

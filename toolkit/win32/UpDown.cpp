@@ -2,6 +2,7 @@
 
 #include "toolkit/win32/NumericEdit.h"
 #include "runtime/StrToInt.h"
+#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -62,6 +63,13 @@ void UpDown::Associate(NumericEdit* field)
     MoveTo(Handle(), {left_, top_, left_ + width_, top_ + height_});
     field_->SetSpinner(this);
     field_->Surface().SetText(std::to_string(position_.value()));
+}
+
+// The accessibility proxy names a control by its window text, which an
+// up-down control never shows.
+void UpDown::Name(std::string_view caption)
+{
+    SetWindowTextW(Handle(), runtime::WideText(caption).c_str());
 }
 
 void UpDown::Step(int steps)

@@ -4,6 +4,8 @@
 #include "toolkit/UpDown.h"
 #include "toolkit/win32/Control.h"
 
+#include <string_view>
+
 namespace toolkit::native {
 
 class NumericEdit;
@@ -23,6 +25,10 @@ public:
     // Attaches the control to the field, both keeping their stored places,
     // and writes the position into the field where its text differs.
     void Associate(NumericEdit* field);
+
+    // Names the control after the caption of the field it steps: its arrows
+    // are the system's parts of it, named by the system.
+    void Name(std::string_view caption);
 
     // Picks up the number in the field, moves by `steps` within the range
     // and writes the new position into the field.

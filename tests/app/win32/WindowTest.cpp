@@ -6,6 +6,7 @@
 #include "support/FaultyFileSystem.h"
 #include "support/FieldRuleCases.h"
 #include "support/TempDirectory.h"
+#include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/BoxOwnership.h"
@@ -154,6 +155,24 @@ TEST(Window, FirstAppearanceShowsRedZerosAndSelectsTheFirstField)
     EXPECT_EQ(window.E_min->Text(), "5");
     EXPECT_TRUE(IsWindowColored(shown, window.E_min));
     EXPECT_FALSE(fs::exists("generated_eeprom.bin"));
+}
+
+// A zero is told to a screen reader in the field's description as well as
+// painted red, and the description goes with the red; where the system
+// keeps annotations at all.
+TEST(Window, AZeroIsDescribedToScreenReadersAsLongAsItIsRed)
+{
+    ShownWindow shown;
+    TF_Tormik& window = *shown.window;
+    if (!AnnotationsKept(shown.Handle()))
+        GTEST_SKIP() << "this system's annotation service keeps no description (Wine's answers E_NOTIMPL)";
+    const std::wstring zero = runtime::WideText(TF_Tormik::ZeroDescription);
+    for (auto* field : {window.E_min, window.E_med, window.E_max})
+        EXPECT_EQ(Accessible(field->Native()->Handle(), AccessibleText::Description), zero);
+    EXPECT_TRUE(shown.Paste(window.E_med, "5").empty());
+    EXPECT_EQ(Accessible(window.E_med->Native()->Handle(), AccessibleText::Description), std::nullopt);
+    EXPECT_TRUE(shown.Paste(window.E_med, "").empty());
+    EXPECT_EQ(Accessible(window.E_med->Native()->Handle(), AccessibleText::Description), zero);
 }
 
 // The window made in `folder`, the current folder put back afterwards.

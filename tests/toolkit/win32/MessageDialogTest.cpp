@@ -2,6 +2,7 @@
 // window they hold, what the clipboard gets while one is up, and how they
 // break their lines at the density the run's screen has.
 #include "app/U_TormikLayout.h"
+#include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/TextRules.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -416,6 +418,24 @@ INSTANTIATE_TEST_SUITE_P(
         CopyCase{"ApostrophesInsideTheQuote", "'it's 5' is not a valid integer value", 0, 0,
                  L"'it's 5' is not a valid integer value."}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A screen reader is told the message as given, as Ctrl+C copies it, where
+// the system keeps annotations at all; what Wine's proxy reads from the
+// edit itself is the text on screen.
+TEST_F(BoxOverForm, AScreenReaderIsToldTheMessageWithoutTheIsolates)
+{
+    const std::string given = toolkit::ErrorText("'12a' is not a valid integer value");
+    bool kept = true;
+    std::optional<std::wstring> name, value;
+    AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", given); }, [&](HWND box) {
+        kept = AnnotationsKept(BoxText(box));
+        name = Accessible(BoxText(box), AccessibleText::Name);
+        value = Accessible(BoxText(box), AccessibleText::Value);
+    });
+    if (!kept) GTEST_SKIP() << "this system's annotation service keeps no text (Wine's answers E_NOTIMPL)";
+    EXPECT_EQ(name, runtime::WideText(given));
+    EXPECT_EQ(value, runtime::WideText(given));
+}
 
 // --- line breaking --------------------------------------------------------------------
 

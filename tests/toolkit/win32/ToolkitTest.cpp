@@ -2,6 +2,7 @@
 // system's real controls (run under Wine here).
 #include "app/U_TormikLayout.h"
 #include "support/SpinnerPickUpCases.h"
+#include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dispatch.h"
@@ -18,6 +19,7 @@
 #include <map>
 #include <ostream>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -217,6 +219,23 @@ TEST_F(ShownForm, EachFieldFollowsItsLabelAmongTheWindowsChildren)
         {"Label1", "E_min"}, {"Label2", "E_med"}, {"Label3", "E_max"}};
     for (const auto& [label, field] : named)
         EXPECT_EQ(GetWindow(Handle(field), GW_HWNDPREV), Handle(label)) << field;
+}
+
+// What a screen reader is told, as far as the accessibility proxies go: each
+// field by its label, each spinner by its field's label (its arrows are the
+// system's parts of it), the window by its caption.
+TEST_F(ShownForm, ScreenReadersNameTheFieldsTheSpinnersAndTheWindow)
+{
+    const std::tuple<const char*, const char*, const char*> named[] = {
+        {"E_min", "UpDown1", "Минимальная яркость, %"},
+        {"E_med", "UpDown2", "Средняя яркость, %"},
+        {"E_max", "UpDown3", "Максимальная яркость, %"}};
+    for (const auto& [field, spinner, caption] : named) {
+        EXPECT_EQ(Accessible(Handle(field), AccessibleText::Name), runtime::WideText(caption)) << field;
+        EXPECT_EQ(Accessible(Handle(spinner), AccessibleText::Name), runtime::WideText(caption)) << spinner;
+    }
+    EXPECT_EQ(Accessible(Window(), AccessibleText::Name),
+              L"Генератор EEPROM содержимого для ШИМ-регулятора яркости");
 }
 
 // A font whose "0" is not 13 pixels high: at 96 dpi the stored layout
