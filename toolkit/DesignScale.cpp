@@ -9,11 +9,6 @@ int DesignScale::FontPixelHeight(int design_pixel_height) const
     return ScaledBy(design_pixel_height, dpi_, DesignDpi);
 }
 
-void DesignScale::MeasureTextHeight(const std::function<int()>& measure)
-{
-    if (dpi_ != DesignDpi) text_height_ = measure();
-}
-
 int DesignScale::Scaled(int design_value) const
 {
     return ScaledBy(design_value, text_height_, DesignTextHeight);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 namespace toolkit {
 
 // How a stored layout is laid out on a screen, the same on every platform:
@@ -21,7 +19,11 @@ public:
 
     // Takes the text height of the font FontPixelHeight gave, measured only
     // away from the design density, where it decides the layout.
-    void MeasureTextHeight(const std::function<int()>& measure);
+    template <typename Measure>
+    void MeasureTextHeight(Measure&& measure)
+    {
+        if (dpi_ != DesignDpi) text_height_ = measure();
+    }
 
     // A stored position or size as laid out on this screen.
     int Scaled(int design_value) const;
