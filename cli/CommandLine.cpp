@@ -53,26 +53,22 @@ std::string Option::name() const
 
 std::optional<bool> FlagTruth(const std::string& value)
 {
-    if (value == "true") return true;
-    if (value == "false") return false;
+    struct Word {
+        const char* text;
+        bool truth;
+    };
+    static constexpr Word kWords[] = {
+        {"true", true},   {"t", true},  {"yes", true}, {"y", true}, {"on", true},
+        {"false", false}, {"f", false}, {"no", false}, {"n", false}, {"off", false},
+    };
     const std::string lowered = Lowered(value);
-    if (lowered.size() == 1) {
-        const char c = lowered[0];
-        if ((c >= '1' && c <= '9') || c == 't' || c == 'y' || c == '+') return true;
-        if (c == '0' || c == 'f' || c == 'n' || c == '-') return false;
-        return std::nullopt;
+    for (const Word& word : kWords) {
+        if (lowered == word.text) return word.truth;
     }
-    if (lowered == "true" || lowered == "on" || lowered == "yes" || lowered == "enable") return true;
-    if (lowered == "false" || lowered == "off" || lowered == "no" || lowered == "disable")
-        return false;
-    // A number's sign: "+2" and "007" are true, "-1" false, however long.
-    try {
-        return std::stoll(lowered) > 0;
-    } catch (const std::invalid_argument&) {
-        return std::nullopt;
-    } catch (const std::out_of_range&) {
-        return value[0] != '-';
-    }
+    // A count, however long: "007" is true, "00" false. A sign ("+3", "-1")
+    // would say more than a flag can take.
+    if (value.empty() || !std::all_of(value.begin(), value.end(), IsDigit)) return std::nullopt;
+    return value.find_first_not_of('0') != std::string::npos;
 }
 
 CommandLine::CommandLine(std::string program, std::vector<Option> options)

@@ -79,8 +79,8 @@ private:
     std::vector<Extra> extras_;
 };
 
-// The truth a flag's value stands for ("yes", "off", "0", "+3"); none for
-// a value that stands for none.
+// The truth a flag's value stands for ("yes", "off", "0", "007"); none for
+// a value that stands for none ("enable", "+3").
 std::optional<bool> FlagTruth(const std::string& value);
 
 }  // namespace cli

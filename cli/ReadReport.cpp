@@ -24,8 +24,7 @@ std::string LevelLine(const char* name, const eeprom::LevelReading& reading)
 std::string FollowingLine(const eeprom::EepromDump& dump)
 {
     if (dump.following() == 0) return "";
-    const std::string bytes =
-        std::to_string(dump.following()) + (dump.following() == 1 ? " byte" : " bytes");
+    const std::string bytes = eeprom::ByteCount(dump.following());
     if (dump.following_erased()) return "  followed by " + bytes + ", all erased (0xFF)\n";
     return "  followed by " + bytes + ", not all erased: other data than 0xFF\n";
 }

@@ -8,6 +8,7 @@
 #include "cli/ReadReport.h"
 #include "cli/TerminalText.h"
 #include "eeprom/DecodeEepromImage.h"
+#include "eeprom/PercentToLevel.h"
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/ConvertError.h"
 #include "runtime/InOutError.h"
@@ -18,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -120,17 +122,26 @@ int PrintText(const std::string& text)
     return kDone;
 }
 
-// The complaint about a value that is not a percentage from 0 to 100.
-std::optional<std::string> CheckLevel(const Level& level)
+// Raised for what stops a write before anything is written; what() is the
+// complaint.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The level of a value that is a percentage from 0 to 100; a Refusal for
+// any other.
+std::uint8_t CheckedLevel(const Level& level)
 {
+    std::int32_t percent = 0;
     try {
-        const std::int32_t percent = runtime::StrToInt(level.text);
-        if (percent < 0 || percent > 100)
-            return level.name + ": '" + level.text + "' is out of range 0 to 100";
+        percent = runtime::StrToInt(level.text);
     } catch (const runtime::ConvertError& error) {
-        return level.name + ": " + error.what();
+        throw Refusal(level.name + ": " + error.what());
     }
-    return std::nullopt;
+    if (percent < 0 || percent > 100)
+        throw Refusal(level.name + ": '" + level.text + "' is out of range 0 to 100");
+    return eeprom::PercentToLevel(percent);
 }
 
 std::string HexLine(const eeprom::EepromImage& image)
@@ -189,39 +200,40 @@ int Read(const std::string& path)
     }
 }
 
-// The complaint that stops a write before anything is written.
-std::optional<std::string> CheckWrite(const Options& options)
+// The image the percentages give, each converted once; a Refusal where
+// nothing may be written.
+eeprom::EepromImage CheckedImage(const Options& options)
 {
     for (const Level* level : {&options.min, &options.med, &options.max}) {
-        if (!level->given)
-            return level->name + " is required; see tormik-eeprom --help";
+        if (!level->given) throw Refusal(level->name + " is required; see tormik-eeprom --help");
     }
-    for (const Level* level : {&options.min, &options.med, &options.max}) {
-        if (const auto complaint = CheckLevel(*level)) return complaint;
-    }
+    // One at a time, so that the first bad value is the one named.
+    const std::uint8_t min = CheckedLevel(options.min);
+    const std::uint8_t med = CheckedLevel(options.med);
+    const std::uint8_t max = CheckedLevel(options.max);
     if (options.print && options.output == kStandardStream)
-        return "--print and -o - would both write to standard output";
+        throw Refusal("--print and -o - would both write to standard output");
     if (options.output == kStandardStream && !options.force && cli::StandardOutputIsTerminal())
-        return "not writing binary data to a terminal; redirect standard output "
-               "(tormik-eeprom -o - ... > FILE), or use -f (--force) to write it anyway";
-    return std::nullopt;
+        throw Refusal("not writing binary data to a terminal; redirect standard output "
+                      "(tormik-eeprom -o - ... > FILE), or use -f (--force) to write it anyway");
+    return eeprom::BuildEepromImage(min, med, max);
 }
 
 int Write(const Options& options)
 {
-    if (const auto complaint = CheckWrite(options)) {
-        Complain(*complaint);
+    eeprom::EepromImage image;
+    try {
+        image = CheckedImage(options);
+    } catch (const Refusal& refusal) {
+        Complain(refusal.what());
         return kBadUsage;
     }
-    const eeprom::EepromImage image =
-        eeprom::EepromImageFromTexts(options.min.text, options.med.text, options.max.text);
     try {
         if (options.output == kStandardStream) {
             cli::WriteToStandardOutput(image);
         } else {
             cli::InOrderFileSystem file_system;
-            eeprom::SaveEepromImage(options.min.text, options.med.text, options.max.text,
-                                    options.output, file_system);
+            eeprom::WriteEepromImage(image, options.output, file_system);
         }
     } catch (const runtime::InOutError& error) {
         Complain("cannot write " + StreamName(options.output, "standard output") + ": " +

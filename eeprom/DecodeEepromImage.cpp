@@ -23,11 +23,6 @@ std::string Hex(std::uint8_t byte)
     return text;
 }
 
-std::string Bytes(std::uint64_t count)
-{
-    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
-}
-
 // The offset of the first byte of `head` where a filler byte belongs but
 // another stands.
 std::optional<std::size_t> MisplacedFiller(std::span<const std::uint8_t> head)
@@ -46,6 +41,11 @@ std::int32_t NearestPercent(std::uint8_t level)
 }
 
 }  // namespace
+
+std::string ByteCount(std::uint64_t count)
+{
+    return std::to_string(count) + (count == 1 ? " byte" : " bytes");
+}
 
 void EepromDump::Append(std::span<const std::uint8_t> bytes)
 {
@@ -87,11 +87,11 @@ DecodedEepromImage DecodeEepromImage(const EepromDump& dump)
         throw NotAnEepromImage("offset " + std::to_string(*offset) + " holds " + Hex(head[*offset]) +
                                " where the filler byte " + Hex(FillerByte) + " belongs");
     if (head.size() < EepromImage{}.size())
-        throw NotAnEepromImage("too short: " + Bytes(dump.size()) + ", an image has " +
-                               Bytes(EepromImage{}.size()));
+        throw NotAnEepromImage("too short: " + ByteCount(dump.size()) + ", an image has " +
+                               ByteCount(EepromImage{}.size()));
     if (dump.size() > LargestEeprom)
         throw NotAnEepromImage("longer than " + std::to_string(LargestEeprom >> 20) + " MiB (" +
-                               Bytes(LargestEeprom) + "), more than any EEPROM holds");
+                               ByteCount(LargestEeprom) + "), more than any EEPROM holds");
     return {{ReadLevel(head[kMinOffset]), ReadLevel(head[kMinOffset + 1]),
              ReadLevel(head[kMinOffset + 2])}};
 }

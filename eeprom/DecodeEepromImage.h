@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <string>
 
 namespace eeprom {
 
@@ -41,6 +42,9 @@ private:
     std::uint64_t following_ = 0;
     bool following_erased_ = true;
 };
+
+// "1 byte", "9 bytes": how the messages and reports about an input count it.
+std::string ByteCount(std::uint64_t count);
 
 // The value of an erased EEPROM byte.
 inline constexpr std::uint8_t ErasedByte = 0xFF;

@@ -5,7 +5,9 @@
 #include "runtime/StrToInt.h"
 
 namespace eeprom {
+namespace {
 
+// The texts in their order, so that the first bad one is the one named.
 EepromImage EepromImageFromTexts(std::string_view min_text, std::string_view med_text,
                                  std::string_view max_text)
 {
@@ -15,12 +17,11 @@ EepromImage EepromImageFromTexts(std::string_view min_text, std::string_view med
     return BuildEepromImage(brightness_min, brightness_med, brightness_max);
 }
 
-void SaveEepromImage(std::string_view min_text, std::string_view med_text,
-                     std::string_view max_text, const std::string& path,
-                     runtime::FileSystem& file_system)
-{
-    const EepromImage image = EepromImageFromTexts(min_text, med_text, max_text);
+}  // namespace
 
+void WriteEepromImage(const EepromImage& image, const std::string& path,
+                      runtime::FileSystem& file_system)
+{
     runtime::ByteFile f(file_system);
     f.Create(path);
     for (std::size_t offset = 0; offset < image.size(); ++offset) {
@@ -28,6 +29,13 @@ void SaveEepromImage(std::string_view min_text, std::string_view med_text,
         f.Write(image[offset]);
     }
     f.Close();
+}
+
+void SaveEepromImage(std::string_view min_text, std::string_view med_text,
+                     std::string_view max_text, const std::string& path,
+                     runtime::FileSystem& file_system)
+{
+    WriteEepromImage(EepromImageFromTexts(min_text, med_text, max_text), path, file_system);
 }
 
 }  // namespace eeprom

@@ -15,4 +15,20 @@ bool SpinnerPosition::Step(std::string_view field_text, int steps)
     return true;
 }
 
+bool SpinnerPosition::Step(SpinnerField* field, int steps)
+{
+    if (!Step(field ? field->SpinnerText() : std::string(), steps)) return false;
+    if (field) WriteInto(*field);
+    return true;
+}
+
+void SpinnerPosition::WriteInto(SpinnerField& field) const
+{
+    const std::string text = std::to_string(value_);
+    if (field.SpinnerText() != text)
+        field.SetSpinnerText(text);
+    else
+        field.Change();
+}
+
 }  // namespace toolkit

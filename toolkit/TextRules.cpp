@@ -81,6 +81,22 @@ QuoteIsolation QuoteIsolationOf(std::string_view message)
             Count(quoted, "\u2066") + Count(quoted, "\u2067") + Count(quoted, kFirstStrongIsolate) + 1};
 }
 
+bool IsolateRuns::Contain(std::size_t at) const
+{
+    return (at >= opening_start && at < opening_end) || (at >= closing_start && at < closing_end);
+}
+
+IsolateRuns IsolateRunsOf(std::string_view message, std::size_t first_apostrophe,
+                          std::size_t last_apostrophe)
+{
+    const QuoteIsolation isolation = QuoteIsolationOf(message);
+    if (!isolation.opening) return {};
+    const std::size_t opening_start = first_apostrophe + 1;
+    const std::size_t closing_start = last_apostrophe + isolation.opening;
+    return {opening_start, opening_start + isolation.opening, closing_start,
+            closing_start + isolation.closing};
+}
+
 std::string WithQuoteIsolated(std::string_view message)
 {
     const QuoteIsolation isolation = QuoteIsolationOf(message);

@@ -32,6 +32,18 @@ struct QuoteIsolation {
 };
 QuoteIsolation QuoteIsolationOf(std::string_view message);
 
+// Where those isolates lie in the shown message, counted in the units of the
+// platform's text (UTF-16 on both), from where the given message's first and
+// last apostrophes lie in them: the opening run right after the first, which
+// nothing before it moves, and the closing run right before the last, moved
+// by the opening run. Both empty where the message quotes nothing.
+struct IsolateRuns {
+    std::size_t opening_start = 0, opening_end = 0, closing_start = 0, closing_end = 0;
+    bool Contain(std::size_t at) const;
+};
+IsolateRuns IsolateRunsOf(std::string_view message, std::size_t first_apostrophe,
+                          std::size_t last_apostrophe);
+
 // The message the error display shows for a failure's message, shortened as
 // the command line's messages are (runtime::Shortened); its box isolates the
 // quoted text on screen.

@@ -77,6 +77,42 @@ TEST(QuoteIsolationOf, CountsWhatTheRulePutsIn)
     EXPECT_EQ(counts("it's"), std::pair(std::size_t{0}, std::size_t{0}));
 }
 
+struct RunsCase {
+    const char* name;
+    std::string message;
+    std::size_t first_apostrophe, last_apostrophe;  // in UTF-16 units
+    toolkit::IsolateRuns runs;
+
+    friend void PrintTo(const RunsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class IsolateRunsOf : public testing::TestWithParam<RunsCase> {};
+
+// Each run covers only the isolates WithQuoteIsolated put in, counted in the
+// shown text.
+TEST_P(IsolateRunsOf, LieAfterTheFirstApostropheAndBeforeTheLast)
+{
+    const RunsCase& c = GetParam();
+    const toolkit::IsolateRuns runs =
+        toolkit::IsolateRunsOf(c.message, c.first_apostrophe, c.last_apostrophe);
+    EXPECT_EQ(runs.opening_start, c.runs.opening_start);
+    EXPECT_EQ(runs.opening_end, c.runs.opening_end);
+    EXPECT_EQ(runs.closing_start, c.runs.closing_start);
+    EXPECT_EQ(runs.closing_end, c.runs.closing_end);
+    for (std::size_t at = 0; at < 10; ++at)
+        EXPECT_EQ(runs.Contain(at), (at >= c.runs.opening_start && at < c.runs.opening_end) ||
+                                        (at >= c.runs.closing_start && at < c.runs.closing_end))
+            << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, IsolateRunsOf,
+    testing::Values(RunsCase{"one_each", "'abc' x", 0, 4, {1, 2, 5, 6}},
+                    RunsCase{"a_pasted_terminator", "'a\u2069\u202E' x", 0, 4, {1, 3, 6, 7}},
+                    RunsCase{"after_other_text", "\u00AB'x'\u00BB", 1, 3, {2, 3, 4, 5}},
+                    RunsCase{"nothing_quoted", "it's", 2, 2, {}}),
+    [](const testing::TestParamInfo<RunsCase>& info) { return std::string(info.param.name); });
+
 TEST(ErrorText, ShortensAndEndsButLeavesTheIsolatesToTheScreen)
 {
     EXPECT_EQ(toolkit::ErrorText("Disk full"), "Disk full.");

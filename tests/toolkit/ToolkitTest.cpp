@@ -1,6 +1,7 @@
 #include "support/ModalBoxes.h"
 #include "support/SpinnerPickUpCases.h"
 #include "support/Typing.h"
+#include "toolkit/Dispatch.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
@@ -36,6 +37,27 @@
 using test_support::AnswerBoxes;
 
 namespace {
+
+// Two fields, holding "123" and "456", one above the other.
+struct TwoFields {
+    QWidget window;
+    toolkit::native::NumericEdit* first = new toolkit::native::NumericEdit(&window);
+    toolkit::native::NumericEdit* second = new toolkit::native::NumericEdit(&window);
+
+    TwoFields()
+    {
+        first->setGeometry(10, 10, 60, 21);
+        second->setGeometry(10, 40, 60, 21);
+        first->setText("123");
+        second->setText("456");
+    }
+
+    void Show()
+    {
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+    }
+};
 
 // A field with a spinner on a shown window, counting the field's change
 // events and the texts they saw.
@@ -129,7 +151,7 @@ private slots:
     {
         bool after = false;
         const auto boxes = AnswerBoxes([&] {
-            toolkit::native::Application::Dispatch([] { throw std::runtime_error("Disk full"); });
+            toolkit::Dispatch([] { throw std::runtime_error("Disk full"); });
             after = true;
         });
         QVERIFY(after);
@@ -142,7 +164,7 @@ private slots:
 
     void dispatchSurvivesWhatIsNoStdException()
     {
-        const auto boxes = AnswerBoxes([] { toolkit::native::Application::Dispatch([] { throw 42; }); });
+        const auto boxes = AnswerBoxes([] { toolkit::Dispatch([] { throw 42; }); });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].text, QString("The action failed for an unknown reason."));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
@@ -154,8 +176,8 @@ private slots:
         // what is no std::exception: a second box, and both loops go on.
         bool after = false;
         const auto boxes = AnswerBoxes([&] {
-            toolkit::native::Application::Dispatch([] {
-                QTimer::singleShot(0, [] { toolkit::native::Application::Dispatch([] { throw 42; }); });
+            toolkit::Dispatch([] {
+                QTimer::singleShot(0, [] { toolkit::Dispatch([] { throw 42; }); });
                 throw std::runtime_error("Disk full");
             });
             after = true;
@@ -180,7 +202,7 @@ private slots:
         QFETCH(bool, shortened);
         const std::string message =
             "'" + std::string(static_cast<std::size_t>(digits), '7') + "' is not a valid integer value";
-        OnBox([&] { toolkit::native::Application::Dispatch([&] { throw std::runtime_error(message); }); },
+        OnBox([&] { toolkit::Dispatch([&] { throw std::runtime_error(message); }); },
               [&](toolkit::native::MessageDialog& box) {
                   const QRect screen = box.screen()->availableGeometry();
                   QVERIFY(box.frameGeometry().width() <= screen.width());
@@ -226,7 +248,7 @@ private slots:
             OnBox(
                 [&] {
                     if (isolated)
-                        toolkit::native::Application::Dispatch([&] { throw std::runtime_error(message); });
+                        toolkit::Dispatch([&] { throw std::runtime_error(message); });
                     else
                         toolkit::ShowMessageBox("Title", message);
                 },
@@ -301,7 +323,7 @@ private slots:
         QFETCH(QString, quoted);
         const QString message = "'" + quoted + "' is not a valid integer value";
         OnBox([&] {
-                  toolkit::native::Application::Dispatch(
+                  toolkit::Dispatch(
                       [&] { throw std::runtime_error(message.toStdString()); });
               },
               [&](toolkit::native::MessageDialog& box) {
@@ -334,7 +356,7 @@ private slots:
         QFETCH(QString, quoted);
         const QString message = "'" + quoted + "' is not a valid integer value.";
         OnBox([&] {
-                  toolkit::native::Application::Dispatch(
+                  toolkit::Dispatch(
                       [&] { throw std::runtime_error(message.toStdString()); });
               },
               [&](toolkit::native::MessageDialog& box) {
@@ -517,15 +539,10 @@ private slots:
 
     void fieldSelectsAllOnFocusButNotOnALeftClick()
     {
-        QWidget window;
-        auto* first = new toolkit::native::NumericEdit(&window);
-        auto* second = new toolkit::native::NumericEdit(&window);
-        first->setGeometry(10, 10, 60, 21);
-        second->setGeometry(10, 40, 60, 21);
-        first->setText("123");
-        second->setText("456");
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        TwoFields fields;
+        auto* const first = fields.first;
+        auto* const second = fields.second;
+        fields.Show();
 
         first->setFocus();
         QTRY_VERIFY(first->hasFocus());
@@ -540,6 +557,23 @@ private slots:
         QTRY_VERIFY(first->hasFocus());
         QCOMPARE(first->selectedText(), QString());
         QCOMPARE(first->cursorPosition(), 3);
+    }
+
+    // The press that follows the focus places the caret anyway; with Shift
+    // it extends a selection instead, from where the caret was, not from the
+    // start of a text selected on the way in.
+    void fieldShiftClickSelectsFromTheCaret()
+    {
+        TwoFields fields;
+        auto* const first = fields.first;
+        fields.Show();
+        fields.second->setFocus();
+        QTRY_VERIFY(fields.second->hasFocus());
+
+        first->setCursorPosition(1);
+        QTest::mouseClick(first, Qt::LeftButton, Qt::ShiftModifier, QPoint(first->width() - 4, 10));
+        QTRY_VERIFY(first->hasFocus());
+        QCOMPARE(first->selectedText(), QString("23"));
     }
 
     void fieldColorIsPainted()

@@ -6,7 +6,6 @@
 #include "toolkit/TextRules.h"
 #include "toolkit/qt/DescriptorLimit.h"
 #include "toolkit/qt/DisplayCheck.h"
-#include "toolkit/qt/MessageBox.h"
 #include "toolkit/qt/StartMessages.h"
 
 #include <QAccessible>
@@ -106,11 +105,6 @@ Application::Application(int& argc, char** argv) : QApplication(PrepareStart(arg
     if (!icon.isNull()) setWindowIcon(icon);
 }
 
-void Application::ShowFailureText(std::string_view text)
-{
-    ShowErrorBox(toolkit::Application::Title(), text);
-}
-
 void Application::LoadQtTexts()
 {
     auto* application = qobject_cast<Application*>(instance());
@@ -139,13 +133,6 @@ Application::~Application() = default;
 std::string Application::Title()
 {
     return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
-}
-
-void Application::ShowStartFailure(std::string_view text)
-{
-    // Written first: the box may be what cannot be made.
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(text.size()), text.data());
-    native::Application::ShowFailureText(text);
 }
 
 int Application::Run()

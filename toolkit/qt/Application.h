@@ -1,17 +1,13 @@
 #pragma once
 
-#include "toolkit/RunHandler.h"
 #include "toolkit/qt/DescriptorReserve.h"
 
 #include <QApplication>
 #include <QTranslator>
 
-#include <string_view>
-
 namespace toolkit::native {
 
-// Qt's application object, with the error display every handler's failure
-// goes to and the descriptors the boxes need.
+// Qt's application object, with the descriptors the boxes need.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -20,17 +16,6 @@ public:
     // too low for the window that cannot be raised, says so in one line and
     // ends the process with exit code 1.
     Application(int& argc, char** argv);
-
-    // Runs an event handler; a failure that leaves it goes to the error
-    // display (a modal box with the error icon, one OK button and the
-    // application title) and the program carries on.
-    template <typename Handler>
-    static void Dispatch(Handler&& handler)
-    {
-        RunHandler(handler, &ShowFailureText);
-    }
-
-    static void ShowFailureText(std::string_view text);
 
     // Qt's own texts (context menus, box buttons) in the window's language,
     // loaded before the first of them is made rather than at start, which

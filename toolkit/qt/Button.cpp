@@ -1,6 +1,6 @@
 #include "toolkit/qt/Button.h"
 
-#include "toolkit/qt/Application.h"
+#include "toolkit/Dispatch.h"
 
 #include <QKeyEvent>
 
@@ -9,7 +9,7 @@ namespace toolkit::native {
 Button::Button(QWidget* parent) : QPushButton(parent)
 {
     connect(this, &QPushButton::clicked, this, [this] {
-        if (surface_.OnClick) Application::Dispatch(surface_.OnClick);
+        if (surface_.OnClick) Dispatch(surface_.OnClick);
     });
 }
 

@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-namespace toolkit {
+namespace toolkit::native {
 
 DescriptorReserve::DescriptorReserve()
 {
@@ -66,4 +66,4 @@ DescriptorReserve::Released::~Released()
     if (reserve_ && --reserve_->lent_ == 0) reserve_->TakeBack();
 }
 
-}  // namespace toolkit
+}  // namespace toolkit::native

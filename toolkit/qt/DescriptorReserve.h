@@ -2,7 +2,7 @@
 
 #include <vector>
 
-namespace toolkit {
+namespace toolkit::native {
 
 // Descriptors held back for the boxes. At the descriptor limit, whether the
 // failure is the limit itself or a save took the last descriptor before its
@@ -55,4 +55,4 @@ private:
     int open_when_lent_ = -1;
 };
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -2,7 +2,6 @@
 
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/AccessibleNames.h"
-#include "toolkit/ScaledBy.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Label.h"
@@ -31,6 +30,7 @@ QAccessibleInterface* AccessibleForm(const QString& class_name, QObject* object)
 }  // namespace
 
 Form::Form(toolkit::Form& surface, const FormLayout& layout)
+    : scale_(static_cast<int>(std::lround(screen()->logicalDotsPerInchY())))
 {
     QAccessible::installFactory(&AccessibleForm);  // once, however many forms
     setWindowTitle(FromUtf8(layout.caption));
@@ -88,26 +88,17 @@ void Form::CreateControls(toolkit::Form& surface, const FormLayout& layout)
     }
 }
 
-int Form::Scaled(int design_value) const
-{
-    return ScaledBy(design_value, measured_text_height_, DesignTextHeight);
-}
-
 void Form::ApplyDesignFace(const FormLayout& layout)
 {
-    const int dpi = static_cast<int>(std::lround(screen()->logicalDotsPerInchY()));
     QFont design_font(FromUtf8(layout.font_family));
     design_font.setStyleHint(QFont::SansSerif);
-    design_font.setPixelSize(dpi == DesignDpi ? layout.font_pixel_height
-                                              : ScaledBy(layout.font_pixel_height, dpi, DesignDpi));
+    design_font.setPixelSize(scale_.FontPixelHeight(layout.font_pixel_height));
     setFont(design_font);
 
     ApplyFaceColor();
     setAutoFillBackground(true);
 
-    // At the design density the stored layout is the layout, whatever the
-    // font measures: only another density makes the text height decide.
-    if (dpi != DesignDpi) measured_text_height_ = QFontMetrics(design_font).height();
+    scale_.MeasureTextHeight([&design_font] { return QFontMetrics(design_font).height(); });
 }
 
 void Form::ApplyFaceColor()
@@ -128,7 +119,7 @@ bool Form::event(QEvent* event)
 
 void Form::FitToDesign()
 {
-    if (measured_text_height_ != DesignTextHeight) ScaleGeometry();
+    if (scale_.ScalesLayout()) ScaleGeometry();
     for (QLabel* label : findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) label->adjustSize();
 }
 

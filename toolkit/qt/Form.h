@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/DesignScale.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormLayout.h"
 
@@ -13,9 +14,6 @@ class Form : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int DesignDpi = 96;
-    static constexpr int DesignTextHeight = 13;
-
     // Creates every control of the table with its stored place and text, the
     // font, the background, the client size, the density scaling and the tab
     // order, handing each control's surface to `surface` as it is made. No
@@ -23,7 +21,7 @@ public:
     Form(toolkit::Form& surface, const FormLayout& layout);
 
     // A stored position or size as laid out on this screen.
-    int Scaled(int design_value) const;
+    int Scaled(int design_value) const { return scale_.Scaled(design_value); }
 
     // The control the Tab order starts with, or null.
     QWidget* FirstInTabOrder() const { return first_in_tab_order_; }
@@ -37,22 +35,21 @@ private:
     void CreateControls(toolkit::Form& surface, const FormLayout& layout);
     // Makes the control and hands its surface to the form's.
     QWidget* CreateControl(const ControlLayout& control, toolkit::Form& surface);
-    // Sets the font (pixel height at the design density) and the background,
-    // and on another density measures the scaled font's text height.
+    // Sets the font and the background, and measures the font's text height
+    // for the scale.
     void ApplyDesignFace(const FormLayout& layout);
     // The background in the palette's button colour, as the system's
     // dialogs are.
     void ApplyFaceColor();
-    // Sizes the labels to their text, and where the measured text height
-    // differs from the design's, scales every stored position and size, the
-    // client size included, by measured / design text height.
+    // Sizes the labels to their text, after scaling every stored position
+    // and size, the client size included, where the scale changes them.
     void FitToDesign();
     void ScaleGeometry();
     // The controls are found by name through the surface they were handed to.
     void AttachBuddies(const toolkit::Form& surface, const FormLayout& layout);
     void SetTabOrder(const FormLayout& layout);
 
-    int measured_text_height_ = DesignTextHeight;
+    DesignScale scale_;
     QWidget* first_in_tab_order_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "toolkit/qt/MessageBox.h"
 
+#include "toolkit/BoxOwnership.h"
 #include "toolkit/qt/Application.h"
+#include "toolkit/qt/Form.h"
 #include "toolkit/qt/MessageTextAccessible.h"
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/TextRules.h"
@@ -43,8 +45,18 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     Application::LoadQtTexts();
     // Before the view is made: a screen reader may ask for it at once.
     QAccessible::installFactory(&MessageTextAccessible::Factory);
-    MessageDialog box(icon, FromUtf8(title), text, QApplication::activeWindow());
+    const toolkit::Form* owner = BoxOwnership::Owner();
+    MessageDialog box(icon, FromUtf8(title), text, owner ? owner->Native() : nullptr);
     box.exec();
+}
+
+// Where the box's isolates lie: the apostrophes' places in Qt's UTF-16 form
+// of the message.
+IsolateRuns IsolatesOf(std::string_view given)
+{
+    const QString text = FromUtf8(given);
+    return IsolateRunsOf(given, static_cast<std::size_t>(text.indexOf(u'\'')),
+                         static_cast<std::size_t>(text.lastIndexOf(u'\'')));
 }
 
 // The widest line of the text laid out without wrapping.
@@ -62,7 +74,7 @@ int NaturalWidth(const QTextEdit& view)
 MessageDialog::MessageDialog(Icon icon, const QString& title, std::string_view text, QWidget* parent)
     : QDialog(parent),
       icon_(icon),
-      isolates_(icon == Icon::Error ? IsolatesOf(text) : Isolates{}),
+      isolates_(icon == Icon::Error ? IsolatesOf(text) : IsolateRuns{}),
       text_shown_(FromUtf8(icon == Icon::Error ? WithQuoteIsolated(text) : std::string(text))),
       icon_label_(new QLabel(this)),
       text_(new QTextEdit(this)),
@@ -136,29 +148,11 @@ void MessageDialog::FitToScreen()
     text_->setFixedSize(text_width + document_margins, std::min(text_height, highest_text));
 }
 
-bool MessageDialog::Isolates::Contain(qsizetype at) const
-{
-    return (at >= opening_start && at < opening_end) || (at >= closing_start && at < closing_end);
-}
-
-// The isolates sit right after the first apostrophe and right before the
-// last, which nothing before them moves: their places in the given text are
-// theirs in the shown one, but for the opening run before the closing one.
-MessageDialog::Isolates MessageDialog::IsolatesOf(std::string_view given)
-{
-    const QuoteIsolation isolation = QuoteIsolationOf(given);
-    if (!isolation.opening) return {};
-    const QString text = FromUtf8(given);
-    const qsizetype opening_start = text.indexOf(u'\'') + 1;
-    const qsizetype closing_start = text.lastIndexOf(u'\'') + static_cast<qsizetype>(isolation.opening);
-    return {opening_start, opening_start + static_cast<qsizetype>(isolation.opening), closing_start,
-            closing_start + static_cast<qsizetype>(isolation.closing)};
-}
-
 qsizetype MessageDialog::GivenOffset(qsizetype shown) const
 {
-    const auto passed = [shown](qsizetype start, qsizetype end) {
-        return std::clamp(shown - start, qsizetype(0), end - start);
+    const auto passed = [shown](std::size_t start, std::size_t end) {
+        return std::clamp(shown - static_cast<qsizetype>(start), qsizetype(0),
+                          static_cast<qsizetype>(end - start));
     };
     return shown - passed(isolates_.opening_start, isolates_.opening_end) -
            passed(isolates_.closing_start, isolates_.closing_end);
@@ -166,12 +160,12 @@ qsizetype MessageDialog::GivenOffset(qsizetype shown) const
 
 qsizetype MessageDialog::ShownOffset(qsizetype given) const
 {
-    const qsizetype opening = isolates_.opening_end - isolates_.opening_start;
-    const qsizetype closing = isolates_.closing_end - isolates_.closing_start;
+    const auto opening = static_cast<qsizetype>(isolates_.opening_end - isolates_.opening_start);
+    const auto closing = static_cast<qsizetype>(isolates_.closing_end - isolates_.closing_start);
     // The closing run stands in the given text where the opening one has not.
     qsizetype shown = given;
-    if (opening && given >= isolates_.opening_start) shown += opening;
-    if (closing && given >= isolates_.closing_start - opening) shown += closing;
+    if (opening && given >= static_cast<qsizetype>(isolates_.opening_start)) shown += opening;
+    if (closing && given >= static_cast<qsizetype>(isolates_.closing_start) - opening) shown += closing;
     return shown;
 }
 
@@ -179,7 +173,7 @@ QString MessageDialog::Copied(qsizetype from, qsizetype to) const
 {
     QString copied;
     for (qsizetype at = from; at < to; ++at)
-        if (!isolates_.Contain(at)) copied += text_shown_[at];
+        if (!isolates_.Contain(static_cast<std::size_t>(at))) copied += text_shown_[at];
     return copied;
 }
 

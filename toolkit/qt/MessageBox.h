@@ -1,6 +1,7 @@
 #pragma once
 
 #include "toolkit/MessageBox.h"
+#include "toolkit/TextRules.h"
 
 #include <QDialog>
 
@@ -42,20 +43,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // Where the isolates the box put in lie in the shown text: the run that
-    // opens the quoted text and the run that closes it, empty where none.
-    struct Isolates {
-        qsizetype opening_start = 0, opening_end = 0, closing_start = 0, closing_end = 0;
-        bool Contain(qsizetype at) const;
-    };
-    static Isolates IsolatesOf(std::string_view given);
-
     void FitToScreen();
     // The shown text from `from` to `to`, without the box's isolates.
     QString Copied(qsizetype from, qsizetype to) const;
 
     Icon icon_;
-    Isolates isolates_;
+    IsolateRuns isolates_;  // the ones the box put in, in the shown text
     QString text_shown_;
     QLabel* icon_label_;
     QTextEdit* text_;

@@ -1,5 +1,6 @@
 #include "toolkit/qt/NumericEdit.h"
 
+#include "toolkit/Dispatch.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Utf8.h"
 
@@ -66,7 +67,17 @@ void NumericEdit::contextMenuEvent(QContextMenuEvent* event)
 
 void NumericEdit::Change()
 {
-    if (surface_.OnChange) Application::Dispatch(surface_.OnChange);
+    if (surface_.OnChange) Dispatch(surface_.OnChange);
+}
+
+std::string NumericEdit::SpinnerText() const
+{
+    return text().toStdString();
+}
+
+void NumericEdit::SetSpinnerText(const std::string& text)
+{
+    setText(FromUtf8(text));
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event)
@@ -91,7 +102,10 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // A left click places the caret; a context menu closing gives the focus
-    // back as it was. Every other way in selects the whole text.
+    // back as it was. Every other way in selects the whole text. The press
+    // after a click's focus would place the caret anyway, but with Shift it
+    // extends the selection from its anchor, which selecting all would move
+    // to the start.
     const bool by_left_click = event->reason() == Qt::MouseFocusReason &&
                                (QGuiApplication::mouseButtons() & Qt::LeftButton);
     if (!by_left_click && event->reason() != Qt::PopupFocusReason) selectAll();

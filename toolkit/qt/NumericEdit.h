@@ -2,6 +2,7 @@
 
 #include "toolkit/NumericEdit.h"
 #include "toolkit/Rgb.h"
+#include "toolkit/SpinnerPosition.h"
 
 #include <QLineEdit>
 
@@ -11,7 +12,7 @@ namespace toolkit::native {
 // change event. Its window colour is inherited rather than set, so that it
 // follows a change of the application's palette; only another colour (red)
 // is the field's own.
-class NumericEdit : public QLineEdit {
+class NumericEdit : public QLineEdit, public SpinnerField {
     Q_OBJECT
 
 public:
@@ -20,7 +21,9 @@ public:
     toolkit::NumericEdit& Surface() { return surface_; }
 
     // Raises the change event, as a write by the field's spinner does.
-    void Change();
+    void Change() override;
+    std::string SpinnerText() const override;
+    void SetSpinnerText(const std::string& text) override;
 
     // The standard context menu, in the window's language. Hides
     // QLineEdit's, which is not virtual, so that a menu made by the caller

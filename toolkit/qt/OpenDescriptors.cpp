@@ -2,7 +2,7 @@
 
 #include <dirent.h>
 
-namespace toolkit {
+namespace toolkit::native {
 
 int OpenDescriptors()
 {
@@ -15,4 +15,4 @@ int OpenDescriptors()
     return count;
 }
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -1,9 +1,9 @@
 #pragma once
 
-namespace toolkit {
+namespace toolkit::native {
 
 // The descriptors the process holds, the listing's own aside; -1 where they
 // cannot be listed.
 int OpenDescriptors();
 
-}  // namespace toolkit
+}  // namespace toolkit::native

@@ -59,18 +59,7 @@ void UpDown::NameArrows(std::string_view caption)
 
 void UpDown::Step(int steps)
 {
-    if (position_.Step(field_ ? field_->text().toStdString() : std::string(), steps)) WritePosition();
-}
-
-void UpDown::WritePosition()
-{
-    if (!field_) return;
-    const QString text = QString::number(position_.value());
-    // A write into the field counts as a change even where the text stays.
-    if (field_->text() != text)
-        field_->setText(text);
-    else
-        field_->Change();
+    position_.Step(field_, steps);
 }
 
 bool UpDown::eventFilter(QObject* watched, QEvent* event)
@@ -91,7 +80,7 @@ void UpDown::showEvent(QShowEvent* event)
     // Once on screen the arrows write their position into the field.
     if (!written_on_screen_) {
         written_on_screen_ = true;
-        WritePosition();
+        if (field_) position_.WriteInto(*field_);
     }
 }
 

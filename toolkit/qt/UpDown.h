@@ -44,8 +44,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void WritePosition();
-
     toolkit::UpDown surface_{*this};
     QToolButton* up_;
     QToolButton* down_;

@@ -4,14 +4,11 @@
 #include "toolkit/win32/Form.h"
 
 #include "toolkit/TextRules.h"
-#include "toolkit/win32/MessageBox.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdio>
-#include <string_view>
 
 namespace toolkit {
 namespace {
@@ -48,11 +45,6 @@ Application::Application()
     InitCommonControlsEx(&controls);
 }
 
-void Application::ShowFailureText(std::string_view text)
-{
-    ShowErrorBox(toolkit::Application::Title(), text);
-}
-
 void Application::Deliver(HWND__* main_window, MSG* message)
 {
     if (main_window && IsDialogMessageW(main_window, message)) return;
@@ -77,15 +69,6 @@ std::string Application::Title()
     const std::wstring path = ExecutablePath();
     const std::size_t separator = path.find_last_of(L"\\/");
     return TitleFromFileName(runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
-}
-
-void Application::ShowStartFailure(std::string_view text)
-{
-    // Written first: the box may be what cannot be made.
-    std::fwrite(text.data(), 1, text.size(), stderr);
-    std::fputc('\n', stderr);
-    std::fflush(stderr);
-    native::Application::ShowFailureText(text);
 }
 
 int Application::Run()

@@ -1,6 +1,6 @@
 #include "toolkit/win32/Button.h"
 
-#include "toolkit/win32/Application.h"
+#include "toolkit/Dispatch.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -33,7 +33,7 @@ Button::Button(HWND__* handle)
 
 void Button::Clicked()
 {
-    if (surface_.OnClick) Application::Dispatch(surface_.OnClick);
+    if (surface_.OnClick) Dispatch(surface_.OnClick);
 }
 
 std::optional<std::intptr_t> Button::Notified(unsigned message, std::uintptr_t wparam, std::intptr_t)

@@ -1,10 +1,8 @@
 #include "toolkit/win32/Form.h"
 
 #include "toolkit/AccessibleNames.h"
-#include "toolkit/ScaledBy.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
-#include "toolkit/win32/MessageBox.h"
 #include "toolkit/win32/TextMeasuring.h"
 #include "toolkit/win32/WindowProcedure.h"
 #include "runtime/win32/Utf16.h"
@@ -121,27 +119,19 @@ void Form::FontDeleter::operator()(HFONT__* font) const
 
 Form::Window::~Window()
 {
-    // No box is owned by a window that is going, also where making it failed
-    // or the window was destroyed before its holder.
-    SetBoxOwner(nullptr);
     if (!handle) return;
     // Destroyed by its owner rather than closed by the user: the loop goes on.
     SetWindowLongPtrW(handle, GWLP_USERDATA, 0);
     DestroyWindow(handle);
 }
 
-Form::Form(toolkit::Form& surface, const FormLayout& layout)
+Form::Form(toolkit::Form& surface, const FormLayout& layout) : scale_(ScreenDpi())
 {
     RegisterFormClass();
-    // At the design density the stored layout applies as it is; elsewhere
-    // the font follows the density and the layout the font's measured height.
-    const int dpi = ScreenDpi();
-    const bool design_density = dpi == DesignDpi;
-    const int pixel_height = design_density ? layout.font_pixel_height
-                                            : ScaledBy(layout.font_pixel_height, dpi, DesignDpi);
+    const int pixel_height = scale_.FontPixelHeight(layout.font_pixel_height);
     font_.reset(MakeFont(layout.font_family, pixel_height, false));
     bold_font_.reset(MakeFont(layout.font_family, pixel_height, true));
-    if (!design_density) measured_text_height_ = TextMeasuring(font_.get()).Extent(L"0").cy;
+    scale_.MeasureTextHeight([this] { return TextMeasuring(font_.get()).Extent(L"0").cy; });
 
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     const DWORD extended_style = WS_EX_APPWINDOW | WS_EX_CONTROLPARENT;
@@ -152,7 +142,6 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout)
                          CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                          nullptr, nullptr, GetModuleHandleW(nullptr), this))
         throw std::runtime_error("cannot create the main window");
-    SetBoxOwner(window_.handle);
 
     // Made in the order they are stacked in, so that no control is moved
     // in the stack afterwards; each keeps the id of its place in the layout.
@@ -230,11 +219,6 @@ void Form::AttachSpinners(const toolkit::Form& surface, const FormLayout& layout
                 spinner->Associate(field->Native());
                 spinner->Name(CaptionOf(layout, control.buddy));
             }
-}
-
-int Form::Scaled(int design_value) const
-{
-    return ScaledBy(design_value, measured_text_height_, DesignTextHeight);
 }
 
 void Form::FocusFirst()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/DesignScale.h"
 #include "toolkit/Form.h"
 #include "toolkit/FormLayout.h"
 #include "toolkit/win32/Button.h"
@@ -27,9 +28,6 @@ struct WindowProcedure;
 // fonts and windows go with the exception.
 class Form {
 public:
-    static constexpr int DesignDpi = 96;
-    static constexpr int DesignTextHeight = 13;
-
     // Hands every control's surface to `surface` as it is made.
     Form(toolkit::Form& surface, const FormLayout& layout);
     ~Form();
@@ -37,7 +35,7 @@ public:
     Form& operator=(const Form&) = delete;
 
     // A stored position or size as laid out on this screen.
-    int Scaled(int design_value) const;
+    int Scaled(int design_value) const { return scale_.Scaled(design_value); }
 
     // The focus to the first control in tab order, its text selected, at
     // once where the window is active and otherwise when it is activated; the
@@ -84,7 +82,7 @@ private:
     Font font_;
     Font bold_font_;
     Window window_;
-    int measured_text_height_ = DesignTextHeight;
+    DesignScale scale_;
     HWND__* first_in_tab_order_ = nullptr;
     HWND__* focus_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;  // in the order they were made

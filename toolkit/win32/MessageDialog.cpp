@@ -3,8 +3,8 @@
 #include "toolkit/LineBreaks.h"
 #include "toolkit/ScaledBy.h"
 #include "toolkit/TextRules.h"
+#include "toolkit/Dispatch.h"
 #include "toolkit/win32/Annotation.h"
-#include "toolkit/win32/Application.h"
 #include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
 
@@ -42,21 +42,6 @@ std::vector<WORD> BoxTemplate(const std::wstring& title)
     words.insert(words.end(), title.begin(), title.end());
     words.push_back(0);
     return words;
-}
-
-// Where in the shown message the isolates WithQuoteIsolated puts into the
-// given one lie: right after its first apostrophe, whose place nothing before
-// moves, and right before its last, moved by the opening run.
-std::vector<std::size_t> IsolatePlaces(std::string_view given_text, const std::wstring& given)
-{
-    const QuoteIsolation isolation = QuoteIsolationOf(given_text);
-    std::vector<std::size_t> places;
-    if (!isolation.opening) return places;
-    const std::size_t opening = given.find(L'\'') + 1;
-    const std::size_t closing = given.rfind(L'\'') + isolation.opening;
-    for (std::size_t i = 0; i < isolation.opening; ++i) places.push_back(opening + i);
-    for (std::size_t i = 0; i < isolation.closing; ++i) places.push_back(closing + i);
-    return places;
 }
 
 NONCLIENTMETRICSW NonClientMetrics()
@@ -122,7 +107,7 @@ struct BoxProcedure {
         auto* box = reinterpret_cast<MessageDialog*>(GetWindowLongPtrW(window, DWLP_USER));
         if (!box) return FALSE;
         bool handled = false;
-        Application::Dispatch([&] { handled = box->HandleMessage(message, wparam, lparam); });
+        Dispatch([&] { handled = box->HandleMessage(message, wparam, lparam); });
         return handled;
     }
 };
@@ -141,7 +126,8 @@ MessageDialog::MessageDialog(Icon icon, std::string_view title, std::string_view
       message_(runtime::WideText(icon == Icon::Error ? WithQuoteIsolated(text) : std::string(text))),
       given_(runtime::WideText(text))
 {
-    if (icon == Icon::Error) isolates_ = IsolatePlaces(text, given_);
+    // The apostrophes' places in the UTF-16 form of the message.
+    if (icon == Icon::Error) isolates_ = IsolateRunsOf(text, given_.find(L'\''), given_.rfind(L'\''));
 }
 
 void MessageDialog::Show(const std::vector<std::size_t>& breaks)
@@ -149,7 +135,6 @@ void MessageDialog::Show(const std::vector<std::size_t>& breaks)
     // The edit wants CR LF line ends; the copy gets neither those CRs nor
     // the lines' breaks nor the isolates, which only keep the message's
     // order on screen.
-    auto isolate = isolates_.begin();
     auto line_break = breaks.begin();
     const auto put_in = [&](wchar_t character) {
         inserted_.push_back(shown_.size());
@@ -161,8 +146,7 @@ void MessageDialog::Show(const std::vector<std::size_t>& breaks)
             put_in(L'\r');
             put_in(L'\n');
         }
-        if (isolate != isolates_.end() && *isolate == at) {
-            ++isolate;
+        if (isolates_.Contain(at)) {
             put_in(message_[at]);
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "toolkit/TextRules.h"
 #include "toolkit/win32/Subclass.h"
 
 #include <cstdint>
@@ -69,7 +70,7 @@ private:
     Icon icon_;
     std::wstring title_;
     std::wstring message_;            // as shown, an error's quote isolated, lines unbroken
-    std::vector<std::size_t> isolates_;  // in message_, the isolates the box put in
+    IsolateRuns isolates_;            // in message_, the isolates the box put in
     std::wstring given_;              // what is copied when nothing is selected
     std::wstring shown_;              // the edit's text, line ends as CR LF
     // Where shown_ holds a character that given_ lacks: a CR put in before

@@ -1,7 +1,7 @@
 #include "toolkit/win32/NumericEdit.h"
 
+#include "toolkit/Dispatch.h"
 #include "toolkit/win32/Annotation.h"
-#include "toolkit/win32/Application.h"
 #include "toolkit/win32/SystemColor.h"
 #include "toolkit/win32/UpDown.h"
 #include "runtime/win32/Utf16.h"
@@ -137,7 +137,7 @@ void NumericEdit::TextChanged()
 
 void NumericEdit::Change()
 {
-    if (surface_.OnChange) Application::Dispatch(surface_.OnChange);
+    if (surface_.OnChange) Dispatch(surface_.OnChange);
 }
 
 std::optional<std::intptr_t> NumericEdit::Notified(unsigned message, std::uintptr_t wparam,

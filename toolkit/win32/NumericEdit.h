@@ -2,6 +2,7 @@
 
 #include "toolkit/NumericEdit.h"
 #include "toolkit/Rgb.h"
+#include "toolkit/SpinnerPosition.h"
 #include "toolkit/win32/Control.h"
 #include "toolkit/win32/Subclass.h"
 
@@ -20,7 +21,7 @@ class UpDown;
 // one change event for every change. It paints its own background colour;
 // a field in the window colour follows that colour when the system's
 // colours change.
-class NumericEdit : public Control {
+class NumericEdit : public Control, public SpinnerField {
 public:
     explicit NumericEdit(HWND__* handle);
     ~NumericEdit() override;
@@ -28,7 +29,9 @@ public:
     toolkit::NumericEdit& Surface() { return surface_; }
 
     // Raises the change event, as a write by the field's spinner does.
-    void Change();
+    void Change() override;
+    std::string SpinnerText() const override { return surface_.Text(); }
+    void SetSpinnerText(const std::string& text) override { surface_.SetText(text); }
 
     // The spinner whose control shows the field's number; null for none.
     void SetSpinner(UpDown* spinner) { spinner_ = spinner; }

@@ -1,6 +1,6 @@
 #include "toolkit/win32/Subclass.h"
 
-#include "toolkit/win32/Application.h"
+#include "toolkit/Dispatch.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -15,7 +15,7 @@ struct SubclassProcedure {
         // The control's own procedure still answers this last message.
         if (message == WM_NCDESTROY) subclass.Release();
         LRESULT result = 0;
-        Application::Dispatch([&] { result = subclass.handler_(control, message, wparam, lparam); });
+        Dispatch([&] { result = subclass.handler_(control, message, wparam, lparam); });
         return result;
     }
 };

@@ -74,7 +74,12 @@ void UpDown::Name(std::string_view caption)
 
 void UpDown::Step(int steps)
 {
-    if (position_.Step(field_ ? field_->Surface().Text() : std::string(), steps)) WritePosition();
+    if (position_.Step(field_, steps)) ShowPosition();
+}
+
+void UpDown::ShowPosition()
+{
+    SendMessageW(Handle(), UDM_SETPOS32, 0, position_.value());
 }
 
 void UpDown::FieldChanged()
@@ -87,13 +92,8 @@ void UpDown::FieldChanged()
 
 void UpDown::WritePosition()
 {
-    SendMessageW(Handle(), UDM_SETPOS32, 0, position_.value());
-    if (!field_) return;
-    const std::string text = std::to_string(position_.value());
-    if (field_->Surface().Text() != text)
-        field_->Surface().SetText(text);
-    else
-        field_->Change();
+    ShowPosition();
+    if (field_) position_.WriteInto(*field_);
 }
 
 std::optional<std::intptr_t> UpDown::Notified(unsigned message, std::uintptr_t, std::intptr_t lparam)

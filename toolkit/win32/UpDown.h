@@ -34,8 +34,8 @@ public:
     // and writes the new position into the field.
     void Step(int steps);
 
-    // Writes the position into the field; a write counts as a change even
-    // where the text stays. Done once when the window first appears.
+    // Shows the position and writes it into the field, once when the window
+    // first appears.
     void WritePosition();
 
     // The attached field's text changed: where it holds a number, the
@@ -50,6 +50,9 @@ public:
     void FormShowing() override { WritePosition(); }
 
 private:
+    // The control's own value, which the system's accessibility reports.
+    void ShowPosition();
+
     toolkit::UpDown surface_{*this};
     int left_, top_, width_, height_;
     NumericEdit* field_ = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/win32/Application.h"
+#include "toolkit/Dispatch.h"
 
 #include <windows.h>
 
@@ -34,7 +34,7 @@ struct WindowProcedure {
         // its window go, the system answers alone.
         if (!owner) return DefWindowProcW(window, message, wparam, lparam);
         LRESULT result = 0;
-        Application::Dispatch([&] { result = owner->HandleMessage(message, wparam, lparam); });
+        Dispatch([&] { result = owner->HandleMessage(message, wparam, lparam); });
         if (message == WM_NCDESTROY) {
             SetWindowLongPtrW(window, GWLP_USERDATA, 0);
             owner->Attach(nullptr);

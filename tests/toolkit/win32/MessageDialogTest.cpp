@@ -7,7 +7,8 @@
 #include "toolkit/Application.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Form.h"
-#include "toolkit/win32/MessageBox.h"
+#include "toolkit/BoxOwnership.h"
+#include "toolkit/MessageBox.h"
 #include "toolkit/win32/MessageDialog.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ protected:
     toolkit::NumericEdit& Field(const char* name) const { return *form.FindNumericEdit(name); }
 
     toolkit::Form form{TormikLayout};
+    toolkit::BoxOwnership main_form{form};  // as the application hands it over
 };
 
 // --- the owner -------------------------------------------------------------------

@@ -5,10 +5,12 @@
 #include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
+#include "toolkit/Dispatch.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/TextRules.h"
-#include "toolkit/win32/MessageBox.h"
+#include "toolkit/BoxOwnership.h"
+#include "toolkit/MessageBox.h"
 #include "runtime/ShortenedText.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,7 @@ protected:
     }
 
     toolkit::Form form{TormikLayout};
+    toolkit::BoxOwnership main_form{form};  // as the application hands it over
     std::map<std::string, int> changes;
     std::map<std::string, std::vector<std::string>> texts;
 };
@@ -540,7 +543,7 @@ TEST_F(ShownForm, TheMessageBoxHasNoIconAndOneButton)
 TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
 {
     const auto boxes = AnswerBoxes([] {
-        toolkit::native::Application::Dispatch([] { throw std::runtime_error("'5 ' is not a valid integer value"); });
+        toolkit::Dispatch([] { throw std::runtime_error("'5 ' is not a valid integer value"); });
     });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "win32_toolkit_tests");  // the executable's name, by the title rule
@@ -554,7 +557,7 @@ TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
 
 TEST_F(ShownForm, WhatIsNoStdExceptionStillShowsAGenericFailure)
 {
-    const auto boxes = AnswerBoxes([] { toolkit::native::Application::Dispatch([] { throw 42; }); });
+    const auto boxes = AnswerBoxes([] { toolkit::Dispatch([] { throw 42; }); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "The action failed for an unknown reason.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
