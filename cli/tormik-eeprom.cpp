@@ -254,12 +254,8 @@ int Write(const Options& options)
     return options.print ? PrintText(HexLine(image)) : kDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
-    cli::ReportSystemFaultsAsErrors();
-
     cli::CommandLine line("tormik-eeprom", cli::ProgramOptions());
     if (const auto outcome = Parse(line, argc, argv)) return *outcome;
     const Options options = GivenOptions(line);
@@ -269,4 +265,15 @@ int main(int argc, char** argv)
         return kBadUsage;
     }
     return Read(*options.read);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    cli::ReportSystemFaultsAsErrors();
+
+    const int outcome = Run(argc, argv);
+    cli::HoldOwnConsole();
+    return outcome;
 }

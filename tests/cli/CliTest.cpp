@@ -712,6 +712,51 @@ TEST(Cli, BinaryGoesToATerminalOnlyWhenForced)
     EXPECT_FALSE(fs::exists("-"));
 }
 
+// A Unix path as Windows programs under Wine name it (drive Z: is the root).
+std::string WindowsPath(std::string path)
+{
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    return "Z:" + path;
+}
+
+// A double-click gives the program a console of its own, which would close
+// with it before a word could be read: there it says how it is used and
+// waits for a key.
+TEST(Cli, AConsoleOfItsOwnWaitsForAKey)
+{
+    SKIP_UNLESS_RUNS_HERE(Only::Windows);
+    test_support::TempDirectory directory;
+    std::vector<std::string> words = Command();
+    const std::string program = WindowsPath(words.back());
+    words.back() = TORMIK_DOUBLE_CLICK;
+    words.push_back(program);
+    const auto clicked = RunProgram(words.front(), {words.begin() + 1, words.end()});
+    EXPECT_EQ(clicked.exit_code, 2) << clicked.err;
+    for (const char* line : {"tormik-eeprom: MIN is required; see tormik-eeprom --help\n",
+                             "tormik-eeprom is a command-line program: open Command Prompt in its folder\n",
+                             "Press a key to close this window.\n"})
+        EXPECT_NE(clicked.out.find(line), std::string::npos) << clicked.out;
+}
+
+// A console shared with a shell, and the one Wine gives a program started
+// from a Unix terminal, which is its own but never shown, close with the
+// program: nothing waits for a key there.
+TEST(Cli, AnyOtherConsoleWaitsForNothing)
+{
+    SKIP_UNLESS_RUNS_HERE(Only::Windows);
+    test_support::TempDirectory directory;
+    for (const char* start : {R"("$@")", R"("$1" "$2" cmd /c "Z:${3//\//\\}")"}) {
+        const auto run = RunBash(std::string("timeout 120 script -qec \"$(printf '%q ' ") + start +
+                                 ") 1 2 3\" /dev/null");
+        EXPECT_EQ(run.exit_code, 0) << start << run.out << run.err;
+        EXPECT_EQ(run.out.find("Press a key"), std::string::npos) << start << run.out;
+        EXPECT_EQ(ReadBytes(kFile), Image(0x03, 0x05, 0x08)) << start;
+        fs::remove(kFile);
+    }
+}
+
 TEST(Cli, ADirectoryNamedLikeTheFileIsRefused)
 {
     test_support::TempDirectory directory;
