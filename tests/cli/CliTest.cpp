@@ -522,6 +522,7 @@ TEST(Cli, ADumpLargerThanAnyEepromIsRefused)
     EXPECT_EQ(larger.exit_code, 3);
     EXPECT_EQ(larger.out, "");
     EXPECT_EQ(Unwrapped(larger.err), "tormik-eeprom: dump.bin: " + refusal);
+    ExpectFitsAConsole(larger.err);
     const auto piped = RunBash(R"(cat dump.bin | "$@" --read -)");
     EXPECT_EQ(piped.exit_code, 3);
     EXPECT_EQ(Unwrapped(piped.err), "tormik-eeprom: standard input: " + refusal);

@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"empty file to read", {"--read="}, "--read needs a FILE ('' given)"},
         ParseCase{"flag then option in one", {"-fo", "x"}, "run", "output=x force=1"},
         ParseCase{"option then its value in one", {"-of"}, "run", "output=f"},
+        // As with getopt: what follows a short option's letter is its value.
+        ParseCase{"equals after a short option", {"-o=x.bin"}, "run", "output==x.bin"},
         ParseCase{"flag letters go on as options", {"-f=1"}, "unknown option '-=1'"},
         ParseCase{"missing value at the end", {"1", "-o"}, "--output needs a FILE"},
         ParseCase{"given twice outweighs missing", {"--read", "a", "--read", "b", "-o"},
