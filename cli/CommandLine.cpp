@@ -15,21 +15,6 @@ bool StartsAName(char c) { return c != '-' && c != '!' && c != ' ' && c != '\n';
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Lowered(std::string text)
-{
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
-
-std::string Joined(const std::vector<std::string>& values)
-{
-    std::string joined;
-    for (const std::string& value : values) joined += (joined.empty() ? "" : ",") + value;
-    return joined;
-}
-
 UsageError GivenTwice(const Option& option)
 {
     return UsageError(option.name() + " is given more than once");
@@ -49,26 +34,6 @@ std::string Option::name() const
 {
     if (positional) return long_name;
     return long_name.empty() ? "-" + short_name : "--" + long_name;
-}
-
-std::optional<bool> FlagTruth(const std::string& value)
-{
-    struct Word {
-        const char* text;
-        bool truth;
-    };
-    static constexpr Word kWords[] = {
-        {"true", true},   {"t", true},  {"yes", true}, {"y", true}, {"on", true},
-        {"false", false}, {"f", false}, {"no", false}, {"n", false}, {"off", false},
-    };
-    const std::string lowered = Lowered(value);
-    for (const Word& word : kWords) {
-        if (lowered == word.text) return word.truth;
-    }
-    // A count, however long: "007" is true, "00" false. A sign ("+3", "-1")
-    // would say more than a flag can take.
-    if (value.empty() || !std::all_of(value.begin(), value.end(), IsDigit)) return std::nullopt;
-    return value.find_first_not_of('0') != std::string::npos;
 }
 
 CommandLine::CommandLine(std::string program, std::vector<Option> options)
@@ -92,12 +57,6 @@ const Option& CommandLine::option(std::string_view long_name) const
 {
     return *std::find_if(options_.begin(), options_.end(),
                          [long_name](const Option& option) { return option.long_name == long_name; });
-}
-
-bool CommandLine::flag(std::string_view long_name) const
-{
-    const Option& given = option(long_name);
-    return given.given() && FlagTruth(given.values.back()).value_or(false);
 }
 
 Option* CommandLine::Find(std::string_view long_name)
@@ -129,20 +88,22 @@ void CommandLine::Take(std::vector<std::string> pending)
             extras_.push_back({argument, true});
         } else if (argument.size() > 2 && argument.starts_with("--") && StartsAName(argument[2])) {
             const std::size_t equals = argument.find('=');
-            const std::string value = equals == std::string::npos ? "" : argument.substr(equals + 1);
-            TakeNamed(Find(argument.substr(2, equals - 2)), argument, value, "", pending);
+            std::optional<std::string> value;
+            if (equals != std::string::npos) value = argument.substr(equals + 1);
+            TakeNamed(Find(argument.substr(2, equals - 2)), argument, std::move(value), "", pending);
         } else if (argument.size() > 1 && argument[0] == '-' && StartsAName(argument[1]) &&
                    !(IsDigit(argument[1]) && FindShort(argument[1]) == nullptr)) {
             // A negative number is a value, unless a digit names an option.
-            TakeNamed(FindShort(argument[1]), argument, "", argument.substr(2), pending);
+            TakeNamed(FindShort(argument[1]), argument, std::nullopt, argument.substr(2), pending);
         } else {
             TakePositional(argument);
         }
     }
 }
 
-// `value` follows "=" in a long option, `rest` the letter of a short one.
-void CommandLine::TakeNamed(Option* option, const std::string& argument, const std::string& value,
+// `value` follows "=" in a long option (an empty one is a value too), `rest`
+// the letter of a short one.
+void CommandLine::TakeNamed(Option* option, const std::string& argument, std::optional<std::string> value,
                             std::string rest, std::vector<std::string>& pending)
 {
     if (option == nullptr) {
@@ -150,9 +111,10 @@ void CommandLine::TakeNamed(Option* option, const std::string& argument, const s
         return;
     }
     if (option->is_flag()) {
-        option->values.push_back(value.empty() || value == "{}" ? "true" : value);
-    } else if (!value.empty()) {
-        option->values.push_back(value);
+        option->values.emplace_back();
+        if (!option->flag_value) option->flag_value = std::move(value);
+    } else if (value) {
+        option->values.push_back(std::move(*value));
     } else if (!rest.empty()) {
         option->values.push_back(std::move(rest));
         rest.clear();
@@ -183,25 +145,25 @@ void CommandLine::TakePositional(const std::string& argument)
 UsageError CommandLine::Missing(const Option& missing) const
 {
     for (const Option& option : options_) {
-        if (!option.is_flag() && option.values.size() > 1) return GivenTwice(option);
+        if (option.values.size() > 1) return GivenTwice(option);
     }
     return UsageError(missing.name() + " needs a " + missing.value_name);
 }
 
-// Each given option's values in the options' order; --version ends the run
+// Each given option in the options' order: once, a flag without a value,
+// any other option with one that is not empty; --version ends the run
 // there, before any fault of an option after it.
 std::optional<Request> CommandLine::CheckValues() const
 {
     for (const Option& option : options_) {
-        if (!option.given() || option.long_name == "help") continue;
-        if (!option.is_flag()) {
-            if (option.values.size() > 1) throw GivenTwice(option);
-            continue;
-        }
-        const std::optional<bool> truth = FlagTruth(option.values.back());
-        if (!truth)
-            throw UsageError(option.name() + " takes no value ('" + Joined(option.values) + "' given)");
-        if (option.long_name == "version" && *truth) return Request::Version;
+        if (!option.given()) continue;
+        if (option.flag_value)
+            throw UsageError(option.name() + " takes no value ('" + *option.flag_value + "' given)");
+        if (option.values.size() > 1) throw GivenTwice(option);
+        // An empty name, say of an unset variable, would be a file of no name.
+        if (!option.is_flag() && !option.positional && option.values.front().empty())
+            throw UsageError(option.name() + " needs a " + option.value_name + " ('' given)");
+        if (option.long_name == "version") return Request::Version;
     }
     return std::nullopt;
 }
@@ -228,15 +190,18 @@ void CommandLine::CheckExtras() const
     throw UsageError("unexpected argument '" + first + "'");
 }
 
-std::string CommandLine::Help(std::string_view description, std::string_view footer) const
+std::string CommandLine::Help(std::string_view description, const std::vector<std::string>& other_forms,
+                              std::string_view footer) const
 {
     std::string usage = "Usage: " + program_ + " [OPTIONS]";
     std::string positionals = "Positionals:\n";
     std::string named = "Options:\n";
     for (const Option& option : options_) {
-        if (option.positional) usage += " [" + option.long_name + "]";
+        if (option.positional) usage += " " + option.long_name;
         (option.positional ? positionals : named) += OptionHelp(option);
     }
+    const std::string indent(std::string_view("Usage: ").size(), ' ');
+    for (const std::string& form : other_forms) usage += '\n' + indent + program_ + ' ' + form;
     return WrappedText(description, HelpWidth) + '\n' + usage + "\n\n" + positionals + '\n' + named +
            '\n' + WrappedText(footer, HelpWidth);
 }

@@ -27,7 +27,10 @@ struct Option {
     std::string description = {};
     std::vector<std::string> excludes = {};  // the long names of options it cannot be used with
     bool positional = false;
-    std::vector<std::string> values = {};  // as given, in order; a flag's value or "true"
+    // As given, in order; a flag has an empty one for each time it is given,
+    // and keeps the first value given to it ("no" of "--print=no") to refuse.
+    std::vector<std::string> values = {};
+    std::optional<std::string> flag_value = {};
 
     bool given() const { return !values.empty(); }
     bool is_flag() const { return value_name.empty(); }
@@ -50,9 +53,10 @@ public:
     Request Parse(const std::vector<std::string>& arguments);
 
     const Option& option(std::string_view long_name) const;
-    // A given flag's last value as a truth: "--print=no" is false.
-    bool flag(std::string_view long_name) const;
-    std::string Help(std::string_view description, std::string_view footer) const;
+    // The usage lines name the options and positional values, then each of
+    // `other_forms` ("--read FILE").
+    std::string Help(std::string_view description, const std::vector<std::string>& other_forms,
+                     std::string_view footer) const;
 
 private:
     // An argument that no option or positional value took; "--" ends the
@@ -65,7 +69,7 @@ private:
     Option* Find(std::string_view long_name);
     Option* FindShort(char name);
     void Take(std::vector<std::string> pending);
-    void TakeNamed(Option* option, const std::string& argument, const std::string& value,
+    void TakeNamed(Option* option, const std::string& argument, std::optional<std::string> value,
                    std::string rest, std::vector<std::string>& pending);
     void TakePositional(const std::string& argument);
     UsageError Missing(const Option& option) const;
@@ -78,9 +82,5 @@ private:
     std::vector<Option> options_;
     std::vector<Extra> extras_;
 };
-
-// The truth a flag's value stands for ("yes", "off", "0", "007"); none for
-// a value that stands for none ("enable", "+3").
-std::optional<bool> FlagTruth(const std::string& value);
 
 }  // namespace cli

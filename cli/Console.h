@@ -34,6 +34,13 @@ bool AsksForHelp(std::string_view argument);
 
 bool StandardOutputIsTerminal();
 
+// Where the program has a shown console to itself, as when Explorer opens
+// one for a double-click, says how the program is used and waits for a key,
+// so that what it wrote can be read before the console closes with it.
+// Nothing in a console a shell shares, in a hidden one, with standard input
+// redirected, or on POSIX, where no run ends in a console of its own.
+void HoldOwnConsole() noexcept;
+
 // Writes every byte to standard output, unbuffered and untranslated (a line
 // feed stays one byte), or throws.
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes);

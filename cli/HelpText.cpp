@@ -2,6 +2,8 @@
 
 #include "runtime/Utf8.h"
 
+#include <span>
+
 namespace cli {
 namespace {
 
@@ -20,6 +22,21 @@ std::vector<std::string> Words(std::string_view text)
         words.emplace_back(text.substr(start, end - start));
         start = end;
     }
+}
+
+// The message's parts between the single spaces where a line may break.
+std::vector<std::string_view> BreakableParts(std::string_view message)
+{
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i + 1 < message.size(); ++i) {
+        if (message[i] == ' ' && message[i - 1] != ' ' && message[i + 1] != ' ') {
+            parts.push_back(message.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    parts.push_back(message.substr(start));
+    return parts;
 }
 
 std::size_t WordCount(std::string_view line) { return Words(line).size(); }
@@ -69,6 +86,26 @@ std::string WrappedText(std::string_view text, std::size_t width)
         for (const std::string& part : Wrapped(line, width)) wrapped += part + '\n';
     }
     return wrapped;
+}
+
+std::string WrappedMessage(std::string_view message, std::size_t width)
+{
+    constexpr std::string_view kIndent = "  ";
+    const std::vector<std::string_view> parts = BreakableParts(message);
+    std::string wrapped(parts.front());
+    std::size_t columns = Columns(parts.front());
+    for (const std::string_view part : std::span(parts).subspan(1)) {
+        const std::size_t part_columns = Columns(part);
+        if (columns + 1 + part_columns <= width) {
+            wrapped += ' ';
+            columns += 1 + part_columns;
+        } else {
+            (wrapped += '\n') += kIndent;
+            columns = kIndent.size() + part_columns;
+        }
+        wrapped += part;
+    }
+    return wrapped + '\n';
 }
 
 }  // namespace cli

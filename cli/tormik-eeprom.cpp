@@ -3,6 +3,7 @@
 // tormik-eeprom --read FILE: says what an image read back from a chip holds.
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "cli/HelpText.h"
 #include "cli/InOrderFileSystem.h"
 #include "cli/ProgramOptions.h"
 #include "cli/ReadReport.h"
@@ -58,6 +59,12 @@ const char* const kDescription =
     "an image holds instead, for instance one read from the chip:\n"
     "  avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -";
 
+// One rule for every option, so that a script's mistake is refused rather
+// than read one way or another: "--help=false" would otherwise show help.
+const char* const kOptionRule =
+    "Each option may be given once. A flag (-h, --print, -f, --version) takes no "
+    "value: leave it out rather than give it as --print=no.";
+
 const char* const kExitCodes =
     "Exit codes: 0 done; 1 the file could not be written, or the input of --read could not "
     "be read; 2 bad usage or a value that is not a percentage from 0 to 100 (nothing is "
@@ -85,16 +92,17 @@ Options GivenOptions(const cli::CommandLine& line)
             GivenLevel(line, "MAX"),
             Value(line, "output").value_or(eeprom::EepromFileName),
             Value(line, "read"),
-            line.flag("print"),
-            line.flag("force")};
+            line.option("print").given(),
+            line.option("force").given()};
 }
 
 // Every message names the program and shows its arguments escaped; a long
-// one is shortened in its middle as the window's error box shortens it.
+// one is shortened in its middle as the window's error box shortens it, and
+// wrapped to the width of a console.
 void Complain(const std::string& message)
 {
-    cli::WriteToStandardError("tormik-eeprom: " + cli::TerminalText(runtime::Shortened(message)) +
-                              "\n");
+    cli::WriteToStandardError(cli::WrappedMessage(
+        "tormik-eeprom: " + cli::TerminalText(runtime::Shortened(message)), cli::HelpWidth));
 }
 
 // The failure's text, with the system's explanation where the text is only
@@ -160,7 +168,10 @@ std::string HexLine(const eeprom::EepromImage& image)
 std::optional<int> Parse(cli::CommandLine& line, int argc, char** argv)
 {
     const std::vector<std::string> arguments = cli::Arguments(argc, argv);
-    const auto help = [&line] { return PrintText(line.Help(kDescription, kExitCodes)); };
+    const auto help = [&line] {
+        return PrintText(
+            line.Help(kDescription, {"--read FILE"}, std::string(kOptionRule) + "\n\n" + kExitCodes));
+    };
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         if (cli::AsksForHelp(arguments[i])) return help();
     }
@@ -243,12 +254,8 @@ int Write(const Options& options)
     return options.print ? PrintText(HexLine(image)) : kDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
-    cli::ReportSystemFaultsAsErrors();
-
     cli::CommandLine line("tormik-eeprom", cli::ProgramOptions());
     if (const auto outcome = Parse(line, argc, argv)) return *outcome;
     const Options options = GivenOptions(line);
@@ -258,4 +265,15 @@ int main(int argc, char** argv)
         return kBadUsage;
     }
     return Read(*options.read);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    cli::ReportSystemFaultsAsErrors();
+
+    const int outcome = Run(argc, argv);
+    cli::HoldOwnConsole();
+    return outcome;
 }

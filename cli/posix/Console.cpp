@@ -76,6 +76,8 @@ bool AsksForHelp(std::string_view) { return false; }
 
 bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
+void HoldOwnConsole() noexcept {}
+
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes)
 {
     WriteAll(STDOUT_FILENO, bytes.data(), bytes.size());

@@ -56,6 +56,27 @@ void WriteText(DWORD stream, std::string_view text)
     WriteAll(handle, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
+// Explorer opens a console for the program alone, which closes with it; a
+// shell shares its own. Wine gives a program started from a Unix terminal a
+// console of its own too, but never shows its window, and a console opened
+// hidden has no one to read it either.
+bool HasOwnShownConsole()
+{
+    DWORD processes[2];
+    if (::GetConsoleProcessList(processes, 2) != 1) return false;
+    const HWND window = ::GetConsoleWindow();
+    return window != nullptr && ::IsWindowVisible(window);
+}
+
+void WaitForKey(HANDLE input)
+{
+    INPUT_RECORD record;
+    DWORD read = 0;
+    while (::ReadConsoleInputW(input, &record, 1, &read) && read == 1) {
+        if (record.EventType == KEY_EVENT && record.Event.KeyEvent.bKeyDown) return;
+    }
+}
+
 void ReadWanted(HANDLE input, std::uint64_t wanted,
                 const std::function<std::uint64_t(std::span<const std::uint8_t>)>& take)
 {
@@ -138,6 +159,16 @@ bool AsksForHelp(std::string_view argument)
 }
 
 bool StandardOutputIsTerminal() { return IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+
+void HoldOwnConsole() noexcept
+{
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    if (!IsConsole(input) || !HasOwnShownConsole()) return;
+    WriteToStandardError("\ntormik-eeprom is a command-line program: open Command Prompt in its folder\n"
+                         "and type, for instance, tormik-eeprom 0 50 100 (or tormik-eeprom --help).\n"
+                         "Press a key to close this window.\n");
+    WaitForKey(input);
+}
 
 void WriteToStandardOutput(std::span<const std::uint8_t> bytes)
 {

@@ -69,6 +69,35 @@ Bytes Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
 
 std::string AsText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
+// The columns a line takes on a console: one for each UTF-8 character.
+std::size_t Columns(const std::string& line)
+{
+    std::size_t columns = 0;
+    for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return columns;
+}
+
+// Every line fits an 80-column console with one column spare, so that a
+// full line does not wrap; only a word longer than a line (a long value
+// echoed) is shown whole on a line of its own.
+void ExpectFitsAConsole(const std::string& text)
+{
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (Columns(line) <= 79) continue;
+        const std::size_t start = line.find_first_not_of(' ');
+        EXPECT_EQ(line.find(' ', start), std::string::npos) << "too wide: " << line;
+    }
+}
+
+// A message with its wrapping undone: each continuation line, indented by
+// two spaces, joined to the line before.
+std::string Unwrapped(std::string message)
+{
+    for (std::size_t at; (at = message.find("\n  ")) != std::string::npos;) message.replace(at, 3, " ");
+    return message;
+}
+
 std::string Repeated(const std::string& text, std::size_t times)
 {
     std::string repeated;
@@ -85,7 +114,8 @@ const std::string kHelp =
     "the chip:\n"
     "  avrdude -c usbasp -p t13 -U eeprom:r:-:r | tormik-eeprom --read -\n"
     "\n"
-    "Usage: tormik-eeprom [OPTIONS] [MIN] [MED] [MAX]\n"
+    "Usage: tormik-eeprom [OPTIONS] MIN MED MAX\n"
+    "       tormik-eeprom --read FILE\n"
     "\n"
     "Positionals:\n"
     "  MIN PERCENT                 minimum brightness, %\n"
@@ -107,6 +137,9 @@ const std::string kHelp =
     "                              and say what it holds; nothing is written\n"
     "                              Excludes: --output --print --force\n"
     "  --version                   print the program's version and exit\n"
+    "\n"
+    "Each option may be given once. A flag (-h, --print, -f, --version) takes no\n"
+    "value: leave it out rather than give it as --print=no.\n"
     "\n"
     "Exit codes: 0 done; 1 the file could not be written, or the input of --read\n"
     "could not be read; 2 bad usage or a value that is not a percentage from 0 to\n"
@@ -172,7 +205,8 @@ TEST_P(CliTable, RunsAsAUserWouldRunIt)
     if (c.err.empty())
         EXPECT_EQ(run.err, "");
     else
-        EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_NE(Unwrapped(run.err).find(c.err), std::string::npos) << run.err;
+    ExpectFitsAConsole(run.err);
     // Every message names the program, and no echoed control reaches the terminal.
     if (!run.err.empty()) {
         EXPECT_EQ(run.err.rfind("tormik-eeprom: ", 0), 0u) << run.err;
@@ -234,6 +268,16 @@ INSTANTIATE_TEST_SUITE_P(
              "tormik-eeprom: --read is given more than once; see tormik-eeprom --help\n"},
         Case{"flag with a value", {"--print=abc", "1", "2", "3"}, 2, "",
              "tormik-eeprom: --print takes no value ('abc' given); see tormik-eeprom --help\n"},
+        Case{"flag with a false value", {"--print=no", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: --print takes no value ('no' given); see tormik-eeprom --help\n"},
+        Case{"help with a false value", {"--help=false"}, 2, "",
+             "tormik-eeprom: --help takes no value ('false' given); see tormik-eeprom --help\n"},
+        Case{"flag twice", {"--print", "--print", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: --print is given more than once; see tormik-eeprom --help\n"},
+        Case{"empty output after equals", {"--output=", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: --output needs a FILE ('' given); see tormik-eeprom --help\n"},
+        Case{"empty output name", {"-o", "", "1", "2", "3"}, 2, "",
+             "tormik-eeprom: --output needs a FILE ('' given); see tormik-eeprom --help\n"},
         Case{"version with a value", {"--version=x"}, 2, "",
              "tormik-eeprom: --version takes no value ('x' given); see tormik-eeprom --help\n"},
         Case{"read with values", {"--read", "x", "1", "2", "3"}, 2, "", "--read takes no percentages"},
@@ -330,7 +374,9 @@ TEST_P(CliRead, SaysWhatTheInputHolds)
     const auto run = RunCli(c.arguments);
     EXPECT_EQ(run.exit_code, c.exit_code) << run.err;
     EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(Unwrapped(run.err), c.err);
+    ExpectFitsAConsole(run.out);
+    ExpectFitsAConsole(run.err);
     EXPECT_FALSE(fs::exists(kFile));  // nothing written in read mode
     if (c.dump) {
         EXPECT_EQ(ReadBytes("dump.bin"), *c.dump);
@@ -364,12 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         ReadCase{"levels no percentage gives", Image(0x04, 0x01, 0xFE), kReadDump, 0,
                  Report("dump.bin",
-                        "  minimum    - %  (level 0x04, given by no percentage; the nearest, 2 %, "
-                        "gives 0x05)\n"
-                        "  medium     - %  (level 0x01, given by no percentage; the nearest, 0 %, "
-                        "gives 0x00)\n"
-                        "  maximum    - %  (level 0xFE, given by no percentage; the nearest, 100 %, "
-                        "gives 0xFF)\n"),
+                        "  minimum    - %  (level 0x04, between 1 % (0x03) and 2 % (0x05))\n"
+                        "  medium     - %  (level 0x01, between 0 % (0x00) and 1 % (0x03))\n"
+                        "  maximum    - %  (level 0xFE, between 99 % (0xFC) and 100 % (0xFF))\n"),
                  ""},
         ReadCase{"erased after the image", Followed(Image(0x03, 0x05, 0xFC), 64, 0xFF), kReadDump, 0,
                  Report("dump.bin", "  minimum    1 %  (level 0x03)\n"
@@ -425,7 +468,7 @@ TEST(Cli, ReadsStandardInput)
     EXPECT_EQ(piped.out, report);
     const auto empty = RunCli({"--read", "-"});  // /dev/null
     EXPECT_EQ(empty.exit_code, 3);
-    EXPECT_EQ(empty.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+    EXPECT_EQ(Unwrapped(empty.err), "tormik-eeprom: standard input: not an EEPROM image of a brightness "
                          "regulator: too short: 0 bytes, an image has 9 bytes\n");
     EXPECT_FALSE(fs::exists(kFile));
 }
@@ -440,19 +483,19 @@ TEST(Cli, AnEndlessInputIsDecidedWithoutReadingItToItsEnd)
                               "offset 0 holds 0x00 where the filler byte 0x7F belongs\n";
     const auto device = RunCli({"--read", "-"}, test_support::kCapture, "/dev/zero");
     EXPECT_EQ(device.exit_code, 3);
-    EXPECT_EQ(device.err, "tormik-eeprom: standard input: " + zeros);
+    EXPECT_EQ(Unwrapped(device.err), "tormik-eeprom: standard input: " + zeros);
     const auto named = RunCli({"--read", "/dev/zero"});
     EXPECT_EQ(named.exit_code, 3);
-    EXPECT_EQ(named.err, "tormik-eeprom: /dev/zero: " + zeros);
+    EXPECT_EQ(Unwrapped(named.err), "tormik-eeprom: /dev/zero: " + zeros);
     const auto piped = RunBash(R"(yes | "$@" --read -)");
     EXPECT_EQ(piped.exit_code, 3);
-    EXPECT_EQ(piped.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+    EXPECT_EQ(Unwrapped(piped.err), "tormik-eeprom: standard input: not an EEPROM image of a brightness "
                          "regulator: offset 0 holds 0x79 where the filler byte 0x7F belongs\n");
     const auto after_an_image = RunBash(
         R"({ printf '\177\177\177\0\200\377\177\177\177'; tr '\0' '\377' </dev/zero; } | "$@" --read -)");
     EXPECT_EQ(after_an_image.exit_code, 3);
     EXPECT_EQ(after_an_image.out, "");
-    EXPECT_EQ(after_an_image.err, "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+    EXPECT_EQ(Unwrapped(after_an_image.err), "tormik-eeprom: standard input: not an EEPROM image of a brightness "
                                   "regulator: longer than 16 MiB (16777216 bytes), more than any EEPROM "
                                   "holds\n");
 }
@@ -478,10 +521,11 @@ TEST(Cli, ADumpLargerThanAnyEepromIsRefused)
     const auto larger = RunCli({"--read", "dump.bin"});
     EXPECT_EQ(larger.exit_code, 3);
     EXPECT_EQ(larger.out, "");
-    EXPECT_EQ(larger.err, "tormik-eeprom: dump.bin: " + refusal);
+    EXPECT_EQ(Unwrapped(larger.err), "tormik-eeprom: dump.bin: " + refusal);
+    ExpectFitsAConsole(larger.err);
     const auto piped = RunBash(R"(cat dump.bin | "$@" --read -)");
     EXPECT_EQ(piped.exit_code, 3);
-    EXPECT_EQ(piped.err, "tormik-eeprom: standard input: " + refusal);
+    EXPECT_EQ(Unwrapped(piped.err), "tormik-eeprom: standard input: " + refusal);
 }
 
 // A name in the system's own script, given and shown as it is.
@@ -501,7 +545,8 @@ TEST(Cli, HelpAndVersion)
     test_support::TempDirectory directory;
     const auto help = RunCli({"--help"});
     EXPECT_EQ(help.exit_code, 0);
-    EXPECT_NE(help.out.find("Usage: tormik-eeprom [OPTIONS] [MIN] [MED] [MAX]"), std::string::npos);
+    // The percentages are required, so not shown in brackets.
+    EXPECT_NE(help.out.find("Usage: tormik-eeprom [OPTIONS] MIN MED MAX\n"), std::string::npos);
     for (const char* part : {"-o,--output FILE", "--read FILE", "-f,--force",
                              "eeprom:r:-:r | tormik-eeprom --read -", "Exit codes: 0 done; 1 "})
         EXPECT_NE(help.out.find(part), std::string::npos) << part;
@@ -522,9 +567,7 @@ TEST(Cli, HelpFitsAnEightyColumnConsole)
     std::istringstream lines(help.out);
     std::string before;
     for (std::string line; std::getline(lines, line); before = line) {
-        std::size_t columns = 0;
-        for (const char c : line) columns += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        EXPECT_LE(columns, 79u) << line;
+        EXPECT_LE(Columns(line), 79u) << line;
         std::istringstream words(line);
         std::vector<std::string> split{std::istream_iterator<std::string>(words), {}};
         // A heading ("Options:") follows an empty line.
@@ -540,7 +583,7 @@ TEST(Cli, AFailedWriteToStandardOutputIsNoSuccess)
     test_support::TempDirectory directory;
     const auto run = RunCli({"-o", "-", "1", "2", "3"}, "/dev/full");
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err,
+    EXPECT_EQ(Unwrapped(run.err),
               "tormik-eeprom: cannot write standard output: I/O error 28: No space left on device\n");
 }
 
@@ -554,18 +597,18 @@ TEST(Cli, AFailedTextOnStandardOutputHasItsOwnOutcome)
         "tormik-eeprom: cannot write standard output: I/O error 28: No space left on device\n";
     const auto printed = RunCli({"--print", "1", "2", "3"}, "/dev/full");
     EXPECT_EQ(printed.exit_code, 4);
-    EXPECT_EQ(printed.err, failed);
+    EXPECT_EQ(Unwrapped(printed.err), failed);
     EXPECT_EQ(ReadBytes(kFile), Image(0x03, 0x05, 0x08));
     fs::remove(kFile);
     for (const char* option : {"--help", "--version"}) {
         const auto run = RunCli({option}, "/dev/full");
         EXPECT_EQ(run.exit_code, 4) << option;
-        EXPECT_EQ(run.err, failed) << option;
+        EXPECT_EQ(Unwrapped(run.err), failed) << option;
     }
     test_support::WriteBytes("dump.bin", Image(0x00, 0x80, 0xFF));
     const auto unprinted = RunCli({"--read", "dump.bin"}, "/dev/full");
     EXPECT_EQ(unprinted.exit_code, 4);
-    EXPECT_EQ(unprinted.err, failed);
+    EXPECT_EQ(Unwrapped(unprinted.err), failed);
     EXPECT_FALSE(fs::exists(kFile));
 }
 
@@ -653,9 +696,10 @@ TEST(Cli, BinaryGoesToATerminalOnlyWhenForced)
     Terminal terminal;
     const auto refused = RunCli({"-o", "-", "1", "2", "3"}, terminal.path());
     EXPECT_EQ(refused.exit_code, 2);
-    EXPECT_NE(refused.err.find("tormik-eeprom: not writing binary data to a terminal"),
-              std::string::npos) << refused.err;
-    EXPECT_NE(refused.err.find("-f (--force)"), std::string::npos) << refused.err;
+    // Wrapped to the console's width, the lines after the first indented.
+    EXPECT_EQ(refused.err,
+              "tormik-eeprom: not writing binary data to a terminal; redirect standard output\n"
+              "  (tormik-eeprom -o - ... > FILE), or use -f (--force) to write it anyway\n");
     EXPECT_EQ(terminal.Received(), "");
     for (const char* force : {"-f", "--force"}) {
         const auto forced = RunCli({force, "-o", "-", "1", "2", "3"}, terminal.path());
@@ -669,13 +713,58 @@ TEST(Cli, BinaryGoesToATerminalOnlyWhenForced)
     EXPECT_FALSE(fs::exists("-"));
 }
 
+// A Unix path as Windows programs under Wine name it (drive Z: is the root).
+std::string WindowsPath(std::string path)
+{
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    return "Z:" + path;
+}
+
+// A double-click gives the program a console of its own, which would close
+// with it before a word could be read: there it says how it is used and
+// waits for a key.
+TEST(Cli, AConsoleOfItsOwnWaitsForAKey)
+{
+    SKIP_UNLESS_RUNS_HERE(Only::Windows);
+    test_support::TempDirectory directory;
+    std::vector<std::string> words = Command();
+    const std::string program = WindowsPath(words.back());
+    words.back() = TORMIK_DOUBLE_CLICK;
+    words.push_back(program);
+    const auto clicked = RunProgram(words.front(), {words.begin() + 1, words.end()});
+    EXPECT_EQ(clicked.exit_code, 2) << clicked.err;
+    for (const char* line : {"tormik-eeprom: MIN is required; see tormik-eeprom --help\n",
+                             "tormik-eeprom is a command-line program: open Command Prompt in its folder\n",
+                             "Press a key to close this window.\n"})
+        EXPECT_NE(clicked.out.find(line), std::string::npos) << clicked.out;
+}
+
+// A console shared with a shell, and the one Wine gives a program started
+// from a Unix terminal, which is its own but never shown, close with the
+// program: nothing waits for a key there.
+TEST(Cli, AnyOtherConsoleWaitsForNothing)
+{
+    SKIP_UNLESS_RUNS_HERE(Only::Windows);
+    test_support::TempDirectory directory;
+    for (const char* start : {R"("$@")", R"("$1" "$2" cmd /c "Z:${3//\//\\}")"}) {
+        const auto run = RunBash(std::string("timeout 120 script -qec \"$(printf '%q ' ") + start +
+                                 ") 1 2 3\" /dev/null");
+        EXPECT_EQ(run.exit_code, 0) << start << run.out << run.err;
+        EXPECT_EQ(run.out.find("Press a key"), std::string::npos) << start << run.out;
+        EXPECT_EQ(ReadBytes(kFile), Image(0x03, 0x05, 0x08)) << start;
+        fs::remove(kFile);
+    }
+}
+
 TEST(Cli, ADirectoryNamedLikeTheFileIsRefused)
 {
     test_support::TempDirectory directory;
     fs::create_directory(kFile);
     const auto run = RunCli({"1", "2", "3"});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "tormik-eeprom: cannot write generated_eeprom.bin: File access denied\n");
+    EXPECT_EQ(Unwrapped(run.err), "tormik-eeprom: cannot write generated_eeprom.bin: File access denied\n");
 }
 
 }  // namespace
