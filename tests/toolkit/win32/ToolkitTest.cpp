@@ -238,6 +238,65 @@ TEST_F(ShownForm, ScreenReadersNameTheFieldsTheSpinnersAndTheWindow)
               L"Генератор EEPROM содержимого для ШИМ-регулятора яркости");
 }
 
+// Each field with its arrows is the system's spin control: the field, which
+// has the focus, is announced as the spin button, and the control beside it
+// is the system's own, named after the caption.
+TEST_F(ShownForm, EachFieldIsAnnouncedAsASpinButton)
+{
+    if (!AnnotationsKept(Window()))
+        GTEST_SKIP() << Lacks("the annotation service (it answers E_NOTIMPL): each field keeps the edit's role");
+    for (const char* field : kFields)
+        EXPECT_EQ(AccessibleRole(Handle(field)), ROLE_SYSTEM_SPINBUTTON) << field;
+}
+
+TEST_F(ShownForm, EachSpinnerIsTheSystemsSpinButtonWithItsFieldsNumberAsValue)
+{
+    Field("E_med").SetText("42");
+    if (AccessibleRole(Handle("UpDown2")) == ROLE_SYSTEM_CLIENT)
+        GTEST_SKIP() << Lacks("a proxy for the up-down control: its object is a plain client area, with no value");
+    EXPECT_EQ(AccessibleRole(Handle("UpDown2")), ROLE_SYSTEM_SPINBUTTON);
+    EXPECT_EQ(Accessible(Handle("UpDown2"), AccessibleText::Value), L"42");
+}
+
+// A step by key or by arrow, from the field's text: what a reader then reads
+// as the field's value, and how many value changes it hears of the field.
+struct ReadStep {
+    const char* name;
+    bool by_key;  // Up or Down in the field, else a click on an arrow
+    int direction;
+    const char* from;
+    const wchar_t* read;
+    int heard;
+
+    friend void PrintTo(const ReadStep& step, std::ostream* out) { *out << step.name; }
+};
+
+class ReaderHearsAStep : public ShownForm, public ::testing::WithParamInterface<ReadStep> {};
+
+TEST_P(ReaderHearsAStep, AsOneChangeOfTheFieldsValue)
+{
+    const ReadStep& step = GetParam();
+    Field("E_med").SetText(step.from);
+    SetFocus(Handle("E_med"));
+    const ValueChanges changes(Handle("E_med"));
+    ASSERT_TRUE(changes.Listening());
+    if (step.by_key)
+        PressKey(Window(), step.direction > 0 ? VK_UP : VK_DOWN);
+    else
+        PressArrow("UpDown2", step.direction);
+    EXPECT_EQ(Accessible(Handle("E_med"), AccessibleText::Value), step.read);
+    EXPECT_EQ(changes.Heard(), step.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ReaderHearsAStep,
+    ::testing::Values(ReadStep{"UpKey", true, +1, "5", L"6", 1}, ReadStep{"DownKey", true, -1, "5", L"4", 1},
+                      ReadStep{"UpArrow", false, +1, "5", L"6", 1}, ReadStep{"DownArrow", false, -1, "5", L"4", 1},
+                      ReadStep{"DownKeyFromBeyondTheTop", true, -1, "250", L"99", 1},
+                      ReadStep{"UpKeyAtTheTop", true, +1, "100", L"100", 0},
+                      ReadStep{"DownArrowAtTheBottom", false, -1, "0", L"0", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A font whose "0" is not 13 pixels high: at 96 dpi the stored layout
 // applies as it is; only another density measures the font.
 TEST(DesignDensity, TheStoredLayoutAppliesWhateverZeroMeasures)
