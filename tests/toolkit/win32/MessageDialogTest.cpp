@@ -437,6 +437,44 @@ TEST_F(BoxOverForm, AScreenReaderIsToldTheMessageWithoutTheIsolates)
     EXPECT_EQ(value, runtime::WideText(given));
 }
 
+// An error is announced as an alert, which tells it from a message at once;
+// a message stays the dialog the system makes of the box's class.
+struct BoxKind {
+    const char* name;
+    bool error;
+    long role;
+
+    friend void PrintTo(const BoxKind& kind, std::ostream* out) { *out << kind.name; }
+};
+
+class BoxAnnounced : public BoxOverForm, public ::testing::WithParamInterface<BoxKind> {};
+
+TEST_P(BoxAnnounced, AsWhatItTells)
+{
+    const BoxKind& kind = GetParam();
+    bool kept = true;
+    std::optional<long> role;
+    AnswerBoxes(
+        [&] {
+            if (kind.error) toolkit::ShowErrorBox("Project_tormik", "File access denied.");
+            else toolkit::ShowMessageBox("Project_tormik", "Готово");
+        },
+        [&](HWND box) {
+            kept = AnnotationsKept(box);
+            role = AccessibleRole(box);
+        });
+    if (kind.error && !kept)
+        GTEST_SKIP() << Lacks("the annotation service (it answers E_NOTIMPL): the error box keeps the dialog's role");
+    if (!kind.error && role == ROLE_SYSTEM_CLIENT)
+        GTEST_SKIP() << Lacks("a dialog's role for the system's dialog class: the box's object is a plain client area");
+    EXPECT_EQ(role, kind.role);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxAnnounced,
+                         ::testing::Values(BoxKind{"Error", true, ROLE_SYSTEM_ALERT},
+                                           BoxKind{"Message", false, ROLE_SYSTEM_DIALOG}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- line breaking --------------------------------------------------------------------
 
 bool FormatControl(wchar_t character) { return character >= L'\u2066' && character <= L'\u2069'; }
