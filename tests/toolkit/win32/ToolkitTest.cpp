@@ -9,6 +9,7 @@
 #include "toolkit/Dispatch.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/ValueChange.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/BoxOwnership.h"
 #include "toolkit/MessageBox.h"
@@ -286,6 +287,41 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadStep{"UpKeyAtTheTop", true, +1, "100", L"100", 0},
                       ReadStep{"DownArrowAtTheBottom", false, -1, "0", L"0", 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A change of a control's value is told once: by the control where it raises
+// its own event (as Windows' edit control does for each change of its
+// text), else by the system's event raised for it; a change that changes
+// nothing tells nothing.
+struct ToldChange {
+    const char* name;
+    bool changed;
+    bool control_tells;
+    int heard;
+
+    friend void PrintTo(const ToldChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class ValueChangeTold : public ShownForm, public ::testing::WithParamInterface<ToldChange> {};
+
+TEST_P(ValueChangeTold, Once)
+{
+    const ToldChange& told = GetParam();
+    const HWND field = Handle("E_max");
+    const ValueChanges changes(field);
+    ASSERT_TRUE(changes.Listening());
+    const bool changed = toolkit::native::ChangeValue(field, [&] {
+        if (told.control_tells) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field, OBJID_CLIENT, CHILDID_SELF);
+        return told.changed;
+    });
+    EXPECT_EQ(changed, told.changed);
+    EXPECT_EQ(changes.Heard(), told.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ValueChangeTold,
+                         ::testing::Values(ToldChange{"ByTheControl", true, true, 1},
+                                           ToldChange{"ForTheControl", true, false, 1},
+                                           ToldChange{"Unchanged", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A font whose "0" is not 13 pixels high: at 96 dpi the stored layout
 // applies as it is; only another density measures the font.
