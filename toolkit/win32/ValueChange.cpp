@@ -8,7 +8,8 @@ namespace toolkit::native {
 namespace {
 
 // The control whose own event is listened for, and whether it came: the hook
-// runs in this process, on this thread, inside the call that raises the event.
+// runs in this process (the toolkit is linked into its executable), on this
+// thread, inside the call that raises the event.
 HWND listened = nullptr;
 bool heard = false;
 
