@@ -6,9 +6,16 @@
 
 namespace toolkit {
 
+std::optional<int> SpinnerPosition::PickUp(std::string_view field_text)
+{
+    const auto typed = runtime::TryStrToInt(field_text);
+    if (!typed) return std::nullopt;
+    return std::clamp(*typed, Min, Max);
+}
+
 bool SpinnerPosition::Step(std::string_view field_text, int steps)
 {
-    if (const auto typed = runtime::TryStrToInt(field_text)) value_ = std::clamp(*typed, Min, Max);
+    if (const auto picked = PickUp(field_text)) value_ = *picked;
     const int target = std::clamp(value_ + steps, Min, Max);
     if (target == value_) return false;
     value_ = target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ public:
     static constexpr int Max = 100;
 
     int value() const { return value_; }
+
+    // The number in `field_text` within the range, where it holds one: what
+    // a step starts from.
+    static std::optional<int> PickUp(std::string_view field_text);
 
     // Picks up `field_text` where it is a number, then moves by `steps`;
     // answers whether the position moved.

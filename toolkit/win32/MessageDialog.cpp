@@ -269,6 +269,9 @@ bool MessageDialog::Start()
     // without the isolates and the line breaks the box put in.
     Annotate(text, Annotated::Name, given_);
     Annotate(text, Annotated::Value, given_);
+    // An error is announced as an alert; a message stays the dialog the
+    // system makes of its class.
+    if (icon_ == Icon::Error) Annotate(window_, Role::Alert);
     SetWindowTextW(button, L"OK");
     const auto keys = [this](HWND control, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
         return HandleTextMessage(control, message, wparam, lparam);
@@ -319,10 +322,6 @@ void MessageDialog::End()
 std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,
                                                std::uintptr_t wparam, std::intptr_t lparam)
 {
-    if (GetDlgCtrlID(control) == kTextId) {
-        if (message == WM_GETOBJECT) ObjectRequested();
-        if (message == WM_NCDESTROY) ForgetAnnotations(control);
-    }
     const bool control_held = GetKeyState(VK_CONTROL) < 0;
     switch (message) {
     case WM_GETDLGCODE:

@@ -36,8 +36,7 @@ std::optional<std::wstring> ClipboardText(HWND owner)
 
 }  // namespace
 
-// The focus rule, the paste and a reader's first request sit in front of the
-// control's own procedure.
+// The focus rule and the paste sit in front of the control's own procedure.
 struct NumericEditSubclass {
     static LRESULT Handle(NumericEdit* field, HWND window, UINT message, WPARAM wparam, LPARAM lparam)
     {
@@ -60,10 +59,6 @@ struct NumericEditSubclass {
                 field->Paste();
             else
                 result = DefSubclassProc(window, message, wparam, lparam);
-            break;
-        case WM_GETOBJECT:
-            ObjectRequested();
-            result = DefSubclassProc(window, message, wparam, lparam);
             break;
         case WM_SETFOCUS:
             result = DefSubclassProc(window, message, wparam, lparam);
@@ -91,8 +86,16 @@ NumericEdit::NumericEdit(HWND__* handle)
 
 NumericEdit::~NumericEdit()
 {
-    ForgetAnnotations(Handle());
     DeleteObject(background_);
+}
+
+void NumericEdit::SetSpinner(UpDown* spinner)
+{
+    spinner_ = spinner;
+    // The field and its arrows are the system's spin control; the field has
+    // the focus, so a reader announces it as the spin button, its text as the
+    // value.
+    Annotate(Handle(), spinner_ ? Role::SpinButton : Role::OfItsClass);
 }
 
 void NumericEdit::Paste()

@@ -34,7 +34,7 @@ public:
     void SetSpinnerText(const std::string& text) override { surface_.SetText(text); }
 
     // The spinner whose control shows the field's number; null for none.
-    void SetSpinner(UpDown* spinner) { spinner_ = spinner; }
+    void SetSpinner(UpDown* spinner);
 
     // EN_CHANGE: the text was set or edited. WM_CTLCOLOREDIT: the colours
     // its text and background are painted in.

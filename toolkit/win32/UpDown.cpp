@@ -1,13 +1,12 @@
 #include "toolkit/win32/UpDown.h"
 
 #include "toolkit/win32/NumericEdit.h"
-#include "runtime/StrToInt.h"
+#include "toolkit/win32/ValueChange.h"
 #include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 
 namespace toolkit::native {
@@ -74,7 +73,10 @@ void UpDown::Name(std::string_view caption)
 
 void UpDown::Step(int steps)
 {
-    if (position_.Step(field_, steps)) ShowPosition();
+    // The field is what a reader follows: a step is told as a change of its
+    // value.
+    const auto step = [&] { return position_.Step(field_, steps); };
+    if (field_ ? ChangeValue(field_->Handle(), step) : step()) ShowPosition();
 }
 
 void UpDown::ShowPosition()
@@ -85,9 +87,8 @@ void UpDown::ShowPosition()
 void UpDown::FieldChanged()
 {
     if (!field_) return;
-    if (const auto typed = runtime::TryStrToInt(field_->Surface().Text()))
-        SendMessageW(Handle(), UDM_SETPOS32, 0,
-                     std::clamp(*typed, SpinnerPosition::Min, SpinnerPosition::Max));
+    if (const auto number = SpinnerPosition::PickUp(field_->Surface().Text()))
+        SendMessageW(Handle(), UDM_SETPOS32, 0, *number);
 }
 
 void UpDown::WritePosition()

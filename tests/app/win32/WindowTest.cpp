@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -392,7 +393,8 @@ TEST_P(SaveByKey, OnTheFocusedButton)
 
 INSTANTIATE_TEST_SUITE_P(Keys, SaveByKey,
                          ::testing::Values(std::pair<WPARAM, wchar_t>{VK_SPACE, L' '},
-                                           std::pair<WPARAM, wchar_t>{VK_RETURN, L'\r'}));
+                                           std::pair<WPARAM, wchar_t>{VK_RETURN, L'\r'}),
+                         [](const auto& info) { return std::string(info.param.first == VK_SPACE ? "Space" : "Enter"); });
 
 // A file call made to fail through the seam: only the error box, never the
 // completion box, and what the failed save leaves.
@@ -403,6 +405,8 @@ struct SaveFault {
     int error_code;  // 0 with a write: a short write
     std::string shown;
     std::size_t bytes_left;
+
+    friend void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
 };
 
 class SaveFailure : public ::testing::TestWithParam<SaveFault> {};
@@ -446,6 +450,8 @@ struct BadFields {
     const char* name;
     std::string min, med, max;
     std::string reported;
+
+    friend void PrintTo(const BadFields& fields, std::ostream* out) { *out << fields.name; }
 };
 
 class SaveWithBadFields : public ::testing::TestWithParam<BadFields> {};

@@ -1,8 +1,9 @@
 #pragma once
 
 // What the system's accessibility proxies tell a screen reader of a window
-// (Microsoft Active Accessibility): a test executable that includes this
-// links oleacc.
+// (Microsoft Active Accessibility), read in-process from the program's own
+// thread, and the value-change events a reader hears: a test executable that
+// includes this links oleacc.
 
 #include <windows.h>
 #include <initguid.h>
@@ -10,8 +11,63 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace test_support {
+
+// IAccessible's interface identifier, spelled out: some import libraries
+// define IID_IAccessible wrongly, and the proxy then answers E_NOINTERFACE.
+inline constexpr GUID kAccessibleInterface{
+    0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
+
+// The Wine version this runs on, as its ntdll exports it; none on Windows.
+inline std::optional<std::string> WineVersion()
+{
+    using Version = const char*(CDECL*)();
+    const auto version = reinterpret_cast<Version>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
+    if (!version) return std::nullopt;
+    return std::string(version());
+}
+
+// Why a reader's check is skipped: the system it ran on, and what it lacks.
+inline std::string Lacks(std::string_view what)
+{
+    const std::optional<std::string> wine = WineVersion();
+    return (wine ? "Wine " + *wine : std::string("this system")) + " lacks " + std::string(what);
+}
+
+// The proxy's object of a window's client area, as a reader gets it, held
+// while this lives; empty where there is none.
+class AccessibleClient {
+public:
+    explicit AccessibleClient(HWND window)
+    {
+        if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessibleInterface,
+                                              reinterpret_cast<void**>(&object_))))
+            object_ = nullptr;
+    }
+    ~AccessibleClient()
+    {
+        if (object_) object_->Release();
+    }
+    AccessibleClient(const AccessibleClient&) = delete;
+    AccessibleClient& operator=(const AccessibleClient&) = delete;
+
+    IAccessible* operator->() const { return object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+
+private:
+    IAccessible* object_ = nullptr;
+};
+
+inline VARIANT Self()
+{
+    VARIANT self{};
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
 
 // One text of a window's client object as a reader asks for it; none where
 // the proxy gives none.
@@ -19,22 +75,27 @@ enum class AccessibleText { Name, Value, Description };
 
 inline std::optional<std::wstring> Accessible(HWND window, AccessibleText which)
 {
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&object))))
-        return std::nullopt;
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const AccessibleClient object(window);
+    if (!object) return std::nullopt;
     BSTR text = nullptr;
-    const HRESULT got = which == AccessibleText::Name    ? object->get_accName(self, &text)
-                        : which == AccessibleText::Value ? object->get_accValue(self, &text)
-                                                         : object->get_accDescription(self, &text);
-    object->Release();
+    const HRESULT got = which == AccessibleText::Name    ? object->get_accName(Self(), &text)
+                        : which == AccessibleText::Value ? object->get_accValue(Self(), &text)
+                                                         : object->get_accDescription(Self(), &text);
     if (got != S_OK || !text) return std::nullopt;
     std::wstring answer(text, SysStringLen(text));
     SysFreeString(text);
     return answer;
+}
+
+// The role a reader announces a window's client object by (ROLE_SYSTEM_...);
+// none where the proxy gives none.
+inline std::optional<long> AccessibleRole(HWND window)
+{
+    const AccessibleClient object(window);
+    if (!object) return std::nullopt;
+    VARIANT role{};
+    if (object->get_accRole(Self(), &role) != S_OK || role.vt != VT_I4) return std::nullopt;
+    return role.lVal;
 }
 
 // Whether the system's annotation service, which the program describes its
@@ -56,5 +117,47 @@ inline bool AnnotationsKept(HWND window)
     service->Release();
     return SUCCEEDED(set);
 }
+
+// Counts the value-change events raised for a window's client object while
+// this lives, as a reader's hook in the program's process hears them: inside
+// the call that raises each. One at a time.
+class ValueChanges {
+public:
+    explicit ValueChanges(HWND window)
+        : hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, GetModuleHandleW(nullptr),
+                                &Hear, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT))
+    {
+        Listened() = window;
+        Count() = 0;
+    }
+    ~ValueChanges()
+    {
+        if (hook_) UnhookWinEvent(hook_);
+        Listened() = nullptr;
+    }
+    ValueChanges(const ValueChanges&) = delete;
+    ValueChanges& operator=(const ValueChanges&) = delete;
+
+    bool Listening() const { return hook_ != nullptr; }
+    int Heard() const { return Count(); }
+
+private:
+    static HWND& Listened()
+    {
+        static HWND window = nullptr;
+        return window;
+    }
+    static int& Count()
+    {
+        static int count = 0;
+        return count;
+    }
+    static void CALLBACK Hear(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD)
+    {
+        if (window == Listened() && object == OBJID_CLIENT && child == CHILDID_SELF) ++Count();
+    }
+
+    HWINEVENTHOOK hook_;
+};
 
 }  // namespace test_support

@@ -329,14 +329,40 @@ inline bool HasDisplay()
     return GetEnvironmentVariableW(L"DISPLAY", nullptr, 0) > 0;
 }
 
+// The screen's device context while this lives, with `font` selected into
+// it where one is given: what text is measured in.
+class ScreenDc {
+public:
+    explicit ScreenDc(HFONT font = nullptr)
+        : dc_(GetDC(nullptr)), previous_(font ? SelectObject(dc_, font) : nullptr)
+    {
+    }
+    ~ScreenDc()
+    {
+        if (previous_) SelectObject(dc_, previous_);
+        ReleaseDC(nullptr, dc_);
+    }
+    ScreenDc(const ScreenDc&) = delete;
+    ScreenDc& operator=(const ScreenDc&) = delete;
+
+    operator HDC() const { return dc_; }
+
+private:
+    HDC dc_;
+    HGDIOBJ previous_;
+};
+
+// A control's font.
+inline HFONT FontOf(HWND control)
+{
+    return reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0));
+}
+
 // The colour on screen at a point of a window's client area.
 inline COLORREF ScreenPixel(HWND window, POINT at)
 {
     ClientToScreen(window, &at);
-    HDC screen = GetDC(nullptr);
-    const COLORREF color = GetPixel(screen, at.x, at.y);
-    ReleaseDC(nullptr, screen);
-    return color;
+    return GetPixel(ScreenDc(), at.x, at.y);
 }
 
 }  // namespace test_support

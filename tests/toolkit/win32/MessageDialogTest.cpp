@@ -3,6 +3,7 @@
 // break their lines at the density the run's screen has.
 #include "app/U_TormikLayout.h"
 #include "support/win32/Accessible.h"
+#include "support/win32/EditLines.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/TextRules.h"
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <vector>
 
@@ -348,6 +350,8 @@ struct PasteCase {
     int select_from, select_to;
     const wchar_t* clipboard;
     const char* after;
+
+    friend void PrintTo(const PasteCase& paste, std::ostream* out) { *out << paste.name; }
 };
 
 class Pasting : public BoxOverForm, public ::testing::WithParamInterface<PasteCase> {};
@@ -382,6 +386,8 @@ struct CopyCase {
     const char* message;
     int select_from, select_to;  // in the shown text; equal: none
     const wchar_t* copied;
+
+    friend void PrintTo(const CopyCase& copy, std::ostream* out) { *out << copy.name; }
 };
 
 class ConversionCopy : public BoxOverForm, public ::testing::WithParamInterface<CopyCase> {};
@@ -437,69 +443,45 @@ TEST_F(BoxOverForm, AScreenReaderIsToldTheMessageWithoutTheIsolates)
     EXPECT_EQ(value, runtime::WideText(given));
 }
 
-// --- line breaking --------------------------------------------------------------------
+// An error is announced as an alert, which tells it from a message at once;
+// a message stays the dialog the system makes of the box's class.
+struct BoxKind {
+    const char* name;
+    bool error;
+    long role;
 
-bool FormatControl(wchar_t character) { return character >= L'\u2066' && character <= L'\u2069'; }
-
-// How the box's edit laid its text out: the formatting rectangle, and each
-// line's text and extent in the edit's font.
-struct EditLines {
-    RECT client{};
-    RECT format{};
-    int line_height = 0;
-    std::wstring text;
-    std::vector<std::wstring> lines;
-    std::vector<int> widths;
-    // Where the edit put each line's last character, plus that character's
-    // width: the line's end as the edit draws it.
-    std::vector<int> drawn_ends;
-    int first_visible = 0;
-    int first_x = 0;  // where the first character is drawn
-    bool scrolls = false;
+    friend void PrintTo(const BoxKind& kind, std::ostream* out) { *out << kind.name; }
 };
 
-EditLines ReadLines(HWND edit)
+class BoxAnnounced : public BoxOverForm, public ::testing::WithParamInterface<BoxKind> {};
+
+TEST_P(BoxAnnounced, AsWhatItTells)
 {
-    EditLines read;
-    GetClientRect(edit, &read.client);
-    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&read.format));
-    read.text = WindowText(edit);
-    read.first_visible = static_cast<int>(SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0));
-    read.scrolls = GetWindowLongW(edit, GWL_STYLE) & WS_VSCROLL;
-    read.first_x = static_cast<short>(LOWORD(SendMessageW(edit, EM_POSFROMCHAR, 0, 0)));
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    read.line_height = metrics.tmHeight;
-    const int count = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
-    for (int line = 0; line < count; ++line) {
-        const auto start = static_cast<std::size_t>(SendMessageW(edit, EM_LINEINDEX, line, 0));
-        const auto length = static_cast<std::size_t>(SendMessageW(edit, EM_LINELENGTH, start, 0));
-        const std::wstring text = read.text.substr(start, length);
-        read.lines.push_back(text);
-        // The isolates are invisible controls to the edit (a plain extent
-        // would give them the font's default glyph); spaces at a line's end
-        // may hang past it, drawing nothing.
-        std::wstring visible = text;
-        std::erase_if(visible, FormatControl);
-        visible.erase(visible.find_last_not_of(L' ') + 1);
-        SIZE extent{};
-        GetTextExtentPoint32W(screen, visible.c_str(), static_cast<int>(visible.size()), &extent);
-        read.widths.push_back(extent.cx);
-        const std::size_t last = text.find_last_not_of(L" \u2066\u2067\u2068\u2069");
-        if (last == std::wstring::npos) {
-            read.drawn_ends.push_back(read.format.left);
-            continue;
-        }
-        const auto at = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, start + last, 0));
-        GetTextExtentPoint32W(screen, &text[last], 1, &extent);
-        read.drawn_ends.push_back(static_cast<short>(LOWORD(at)) + extent.cx);
-    }
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
-    return read;
+    const BoxKind& kind = GetParam();
+    bool kept = true;
+    std::optional<long> role;
+    AnswerBoxes(
+        [&] {
+            if (kind.error) toolkit::ShowErrorBox("Project_tormik", "File access denied.");
+            else toolkit::ShowMessageBox("Project_tormik", "Готово");
+        },
+        [&](HWND box) {
+            kept = AnnotationsKept(box);
+            role = AccessibleRole(box);
+        });
+    if (kind.error && !kept)
+        GTEST_SKIP() << Lacks("the annotation service (it answers E_NOTIMPL): the error box keeps the dialog's role");
+    if (!kind.error && role == ROLE_SYSTEM_CLIENT)
+        GTEST_SKIP() << Lacks("a dialog's role for the system's dialog class: the box's object is a plain client area");
+    EXPECT_EQ(role, kind.role);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, BoxAnnounced,
+                         ::testing::Values(BoxKind{"Error", true, ROLE_SYSTEM_ALERT},
+                                           BoxKind{"Message", false, ROLE_SYSTEM_DIALOG}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- line breaking --------------------------------------------------------------------
 
 std::string Repeated(std::string_view part, std::size_t times)
 {
@@ -512,6 +494,8 @@ struct BreakCase {
     const char* name;
     bool error;  // the error box (its text as the error display makes it), else the message box
     std::string text;
+
+    friend void PrintTo(const BreakCase& given, std::ostream* out) { *out << given.name; }
 };
 
 class LineBreaking : public BoxOverForm, public ::testing::WithParamInterface<BreakCase> {};
@@ -521,13 +505,13 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
     const BreakCase& given = GetParam();
     const std::string text = given.error ? toolkit::ErrorText(given.text) : given.text;
     const std::string shown = given.error ? toolkit::WithQuoteIsolated(text) : text;
-    EditLines read;
+    LaidOutLines read;
     AnswerBoxes(
         [&] {
             if (given.error) toolkit::ShowErrorBox("Project_tormik", text);
             else toolkit::ShowMessageBox("Project_tormik", text);
         },
-        [&](HWND box) { read = ReadLines(BoxText(box)); });
+        [&](HWND box) { read = EditLines(BoxText(box)); });
     ASSERT_FALSE(read.lines.empty());
     std::wstring joined;
     for (std::size_t line = 0; line < read.lines.size(); ++line) {

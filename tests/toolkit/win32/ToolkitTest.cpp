@@ -3,11 +3,13 @@
 #include "app/U_TormikLayout.h"
 #include "support/SpinnerPickUpCases.h"
 #include "support/win32/Accessible.h"
+#include "support/win32/EditLines.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dispatch.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
+#include "toolkit/win32/ValueChange.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/BoxOwnership.h"
 #include "toolkit/MessageBox.h"
@@ -44,10 +46,7 @@ constexpr Density kDensities[] = {{96, 11, 13, {638, 322}}, {144, 17, 21, {1028,
 
 int ScreenDpi()
 {
-    HDC screen = GetDC(nullptr);
-    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    return dpi;
+    return GetDeviceCaps(ScreenDc(), LOGPIXELSY);
 }
 
 const Density* ScreenDensity()
@@ -60,13 +59,8 @@ const Density* ScreenDensity()
 // The width of `text` in a control's font.
 int TextWidthIn(HWND control, const std::wstring& text)
 {
-    HDC dc = GetDC(control);
-    const HGDIOBJ previous =
-        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
     SIZE extent{};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    SelectObject(dc, previous);
-    ReleaseDC(control, dc);
+    GetTextExtentPoint32W(ScreenDc(FontOf(control)), text.c_str(), static_cast<int>(text.size()), &extent);
     return extent.cx;
 }
 
@@ -134,6 +128,8 @@ struct Placement {
     const wchar_t* native_class;
     RECT place;  // labels: left and top only, they size themselves
     bool bold;
+
+    friend void PrintTo(const Placement& placement, std::ostream* out) { *out << placement.name; }
 };
 
 class ControlPlacement : public ShownForm, public ::testing::WithParamInterface<Placement> {};
@@ -197,16 +193,11 @@ TEST_F(ShownForm, TheWindowIsDrawnInTahomaWhoseZeroHasTheDesignHeight)
     const Density* density = ScreenDensity();
     ASSERT_TRUE(density) << ScreenDpi() << " dpi";
     for (const char* name : {"E_min", "Label4", "B_generate"}) {
-        const HWND control = Handle(name);
-        HDC dc = GetDC(control);
-        const HGDIOBJ previous =
-            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        const ScreenDc dc(FontOf(Handle(name)));
         wchar_t face[LF_FACESIZE]{};
         GetTextFaceW(dc, LF_FACESIZE, face);
         SIZE zero{};
         GetTextExtentPoint32W(dc, L"0", 1, &zero);
-        SelectObject(dc, previous);
-        ReleaseDC(control, dc);
         EXPECT_STREQ(face, L"Tahoma") << name;
         EXPECT_EQ(zero.cy, density->text_height) << name;
     }
@@ -237,6 +228,100 @@ TEST_F(ShownForm, ScreenReadersNameTheFieldsTheSpinnersAndTheWindow)
     EXPECT_EQ(Accessible(Window(), AccessibleText::Name),
               L"Генератор EEPROM содержимого для ШИМ-регулятора яркости");
 }
+
+// Each field with its arrows is the system's spin control: the field, which
+// has the focus, is announced as the spin button, and the control beside it
+// is the system's own, named after the caption.
+TEST_F(ShownForm, EachFieldIsAnnouncedAsASpinButton)
+{
+    if (!AnnotationsKept(Window()))
+        GTEST_SKIP() << Lacks("the annotation service (it answers E_NOTIMPL): each field keeps the edit's role");
+    for (const char* field : kFields)
+        EXPECT_EQ(AccessibleRole(Handle(field)), ROLE_SYSTEM_SPINBUTTON) << field;
+}
+
+TEST_F(ShownForm, EachSpinnerIsTheSystemsSpinButtonWithItsFieldsNumberAsValue)
+{
+    Field("E_med").SetText("42");
+    if (AccessibleRole(Handle("UpDown2")) == ROLE_SYSTEM_CLIENT)
+        GTEST_SKIP() << Lacks("a proxy for the up-down control: its object is a plain client area, with no value");
+    EXPECT_EQ(AccessibleRole(Handle("UpDown2")), ROLE_SYSTEM_SPINBUTTON);
+    EXPECT_EQ(Accessible(Handle("UpDown2"), AccessibleText::Value), L"42");
+}
+
+// A step by key or by arrow, from the field's text: what a reader then reads
+// as the field's value, and how many value changes it hears of the field.
+struct ReadStep {
+    const char* name;
+    bool by_key;  // Up or Down in the field, else a click on an arrow
+    int direction;
+    const char* from;
+    const wchar_t* read;
+    int heard;
+
+    friend void PrintTo(const ReadStep& step, std::ostream* out) { *out << step.name; }
+};
+
+class ReaderHearsAStep : public ShownForm, public ::testing::WithParamInterface<ReadStep> {};
+
+TEST_P(ReaderHearsAStep, AsOneChangeOfTheFieldsValue)
+{
+    const ReadStep& step = GetParam();
+    Field("E_med").SetText(step.from);
+    SetFocus(Handle("E_med"));
+    const ValueChanges changes(Handle("E_med"));
+    ASSERT_TRUE(changes.Listening());
+    if (step.by_key)
+        PressKey(Window(), step.direction > 0 ? VK_UP : VK_DOWN);
+    else
+        PressArrow("UpDown2", step.direction);
+    EXPECT_EQ(Accessible(Handle("E_med"), AccessibleText::Value), step.read);
+    EXPECT_EQ(changes.Heard(), step.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, ReaderHearsAStep,
+    ::testing::Values(ReadStep{"UpKey", true, +1, "5", L"6", 1}, ReadStep{"DownKey", true, -1, "5", L"4", 1},
+                      ReadStep{"UpArrow", false, +1, "5", L"6", 1}, ReadStep{"DownArrow", false, -1, "5", L"4", 1},
+                      ReadStep{"DownKeyFromBeyondTheTop", true, -1, "250", L"99", 1},
+                      ReadStep{"UpKeyAtTheTop", true, +1, "100", L"100", 0},
+                      ReadStep{"DownArrowAtTheBottom", false, -1, "0", L"0", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A change of a control's value is told once: by the control where it raises
+// its own event (as Windows' edit control does for each change of its
+// text), else by the system's event raised for it; a change that changes
+// nothing tells nothing.
+struct ToldChange {
+    const char* name;
+    bool changed;
+    bool control_tells;
+    int heard;
+
+    friend void PrintTo(const ToldChange& change, std::ostream* out) { *out << change.name; }
+};
+
+class ValueChangeTold : public ShownForm, public ::testing::WithParamInterface<ToldChange> {};
+
+TEST_P(ValueChangeTold, Once)
+{
+    const ToldChange& told = GetParam();
+    const HWND field = Handle("E_max");
+    const ValueChanges changes(field);
+    ASSERT_TRUE(changes.Listening());
+    const bool changed = toolkit::native::ChangeValue(field, [&] {
+        if (told.control_tells) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field, OBJID_CLIENT, CHILDID_SELF);
+        return told.changed;
+    });
+    EXPECT_EQ(changed, told.changed);
+    EXPECT_EQ(changes.Heard(), told.heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ValueChangeTold,
+                         ::testing::Values(ToldChange{"ByTheControl", true, true, 1},
+                                           ToldChange{"ForTheControl", true, false, 1},
+                                           ToldChange{"Unchanged", false, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A font whose "0" is not 13 pixels high: at 96 dpi the stored layout
 // applies as it is; only another density measures the font.
@@ -275,14 +360,8 @@ TEST_F(ShownForm, FieldsTakeDigitsFromTheKeyboardWithoutALengthLimit)
 TEST_F(ShownForm, LabelsAreSizedToTheirText)
 {
     const HWND label = Handle("Label1");
-    HDC dc = GetDC(label);
-    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    SIZE extent{};
-    const std::wstring text = WindowText(label);
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-    ReleaseDC(label, dc);
     const RECT place = PlaceInParent(label);
-    EXPECT_EQ(place.right - place.left, extent.cx);
+    EXPECT_EQ(place.right - place.left, TextWidthIn(label, WindowText(label)));
     EXPECT_EQ(place.bottom - place.top, ScreenDensity()->text_height);
 }
 
@@ -578,12 +657,7 @@ TEST_F(ShownForm, AFailureInsideTheControlsProcedureStaysOnOurSide)
 struct BoxLayout {
     RECT window{};
     RECT work{};
-    RECT client{};             // the edit's client area
-    RECT format{};             // where the edit draws its lines
-    int line_height = 0;
-    std::vector<std::wstring> lines;
-    std::vector<int> line_widths;
-    std::wstring text;
+    LaidOutLines text;
     int button_width = 0;
 };
 
@@ -592,34 +666,7 @@ BoxLayout ReadLayout(HWND box)
     BoxLayout layout;
     GetWindowRect(box, &layout.window);
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &layout.work, 0);
-    HWND edit = BoxText(box);
-    GetClientRect(edit, &layout.client);
-    SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&layout.format));
-    layout.text = WindowText(edit);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    layout.line_height = metrics.tmHeight;
-    const int count = static_cast<int>(SendMessageW(edit, EM_GETLINECOUNT, 0, 0));
-    for (int line = 0; line < count; ++line) {
-        const auto start = static_cast<int>(SendMessageW(edit, EM_LINEINDEX, line, 0));
-        const auto length = static_cast<int>(SendMessageW(edit, EM_LINELENGTH, start, 0));
-        layout.lines.push_back(layout.text.substr(start, length));
-        // Where the edit put the line's last character, and that character's
-        // width: the edit measures the isolates as the invisible controls
-        // they are, which a plain extent of the line does not.
-        if (length == 0) {
-            layout.line_widths.push_back(0);
-            continue;
-        }
-        const auto last = static_cast<DWORD>(SendMessageW(edit, EM_POSFROMCHAR, start + length - 1, 0));
-        SIZE extent{};
-        GetTextExtentPoint32W(screen, &layout.text[start + length - 1], 1, &extent);
-        layout.line_widths.push_back(static_cast<short>(LOWORD(last)) - layout.format.left + extent.cx);
-    }
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
+    layout.text = EditLines(BoxText(box));
     RECT button{};
     GetWindowRect(GetDlgItem(box, IDOK), &button);
     layout.button_width = button.right - button.left;
@@ -658,10 +705,11 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
                                        layout = ReadLayout(box);
                                        const std::wstring shown = WindowText(BoxText(box));
                                        const std::size_t ellipsis = shown.find(L'\u2026');
+                                       const int line = layout.text.line_height;
                                        ellipsis_shown = ellipsis == std::wstring::npos ||
-                                                        CharacterShown(BoxText(box), ellipsis, layout.line_height);
-                                       end_shown = CharacterShown(BoxText(box), shown.size() - 2, layout.line_height) &&
-                                                   CharacterShown(BoxText(box), shown.size() - 1, layout.line_height);
+                                                        CharacterShown(BoxText(box), ellipsis, line);
+                                       end_shown = CharacterShown(BoxText(box), shown.size() - 2, line) &&
+                                                   CharacterShown(BoxText(box), shown.size() - 1, line);
                                    });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)),
@@ -670,19 +718,22 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
     EXPECT_GE(layout.window.top, layout.work.top);
     EXPECT_LE(layout.window.right, layout.work.right);
     EXPECT_LE(layout.window.bottom, layout.work.bottom);
+    const LaidOutLines& lines = layout.text;
     std::wstring joined;
-    for (std::size_t line = 0; line < layout.lines.size(); ++line) {
-        EXPECT_LE(layout.line_widths[line], layout.format.right - layout.format.left)
-            << "line " << line << ": " << runtime::Utf8Text(layout.lines[line]);
-        joined += layout.lines[line];
+    for (std::size_t line = 0; line < lines.lines.size(); ++line) {
+        // The edit measures the isolates as the invisible controls they are;
+        // a space at a line's end counts here too.
+        EXPECT_LE(lines.ends[line], lines.format.right)
+            << "line " << line << ": " << runtime::Utf8Text(lines.lines[line]);
+        joined += lines.lines[line];
     }
-    EXPECT_EQ(joined, WithoutLineEnds(layout.text));  // no character lost at a break
-    EXPECT_GE(layout.client.bottom, static_cast<int>(layout.lines.size()) * layout.line_height);
+    EXPECT_EQ(joined, WithoutLineEnds(lines.text));  // no character lost at a break
+    EXPECT_GE(lines.client.bottom, static_cast<int>(lines.lines.size()) * lines.line_height);
     EXPECT_TRUE(ellipsis_shown);
     EXPECT_TRUE(end_shown);  // the closing quote and the full stop
     if (GetParam() > runtime::MaxShownLength) {
-        EXPECT_NE(layout.text.find(L'\u2026'), std::wstring::npos);
-        EXPECT_GT(layout.lines.size(), 1u);  // the unbroken token broken
+        EXPECT_NE(lines.text.find(L'\u2026'), std::wstring::npos);
+        EXPECT_GT(lines.lines.size(), 1u);  // the unbroken token broken
     }
 }
 
@@ -698,17 +749,13 @@ TEST_F(ShownForm, AShortMessagesBoxIsAsWideAsItsTitleNeeds)
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
-    HDC screen = GetDC(nullptr);
-    HGDIOBJ previous = SelectObject(screen, caption);
     const std::wstring wide_title = runtime::WideText(title);
     SIZE extent{};
-    GetTextExtentPoint32W(screen, wide_title.c_str(), static_cast<int>(wide_title.size()), &extent);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
+    GetTextExtentPoint32W(ScreenDc(caption), wide_title.c_str(), static_cast<int>(wide_title.size()), &extent);
     DeleteObject(caption);
     // The title, the close button beside it, and the text on one line.
     EXPECT_GE(layout.window.right - layout.window.left, extent.cx + metrics.iCaptionWidth);
-    EXPECT_EQ(layout.lines.size(), 1u);
+    EXPECT_EQ(layout.text.lines.size(), 1u);
     EXPECT_GT(layout.button_width, 0);
 }
 
@@ -738,6 +785,8 @@ struct CopyCase {
     int select_from, select_to;  // in the shown text (CR LF line ends); equal: none
     bool select_all_first;    // Ctrl+A before Ctrl+C
     const wchar_t* copied;
+
+    friend void PrintTo(const CopyCase& copy, std::ostream* out) { *out << copy.name; }
 };
 
 class BoxCopying : public ShownForm, public ::testing::WithParamInterface<CopyCase> {};
@@ -801,12 +850,20 @@ TEST_P(BoxKeys, EscEnterAndSpaceCloseTheBox)
     EXPECT_TRUE(closed);
 }
 
+std::string BoxKeyName(const ::testing::TestParamInfo<std::pair<WPARAM, bool>>& info)
+{
+    const WPARAM key = info.param.first;
+    return std::string(key == VK_ESCAPE ? "Esc" : key == VK_RETURN ? "Enter" : "Space") +
+           (info.param.second ? "InTheText" : "OnTheButton");
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
                          ::testing::Values(std::pair<WPARAM, bool>{VK_ESCAPE, false},
                                            std::pair<WPARAM, bool>{VK_RETURN, false},
                                            std::pair<WPARAM, bool>{VK_SPACE, false},
                                            std::pair<WPARAM, bool>{VK_ESCAPE, true},
-                                           std::pair<WPARAM, bool>{VK_RETURN, true}));
+                                           std::pair<WPARAM, bool>{VK_RETURN, true}),
+                         &BoxKeyName);
 
 // Alt+F4 is the system's close command, which the box takes as a cancel:
 // closed, and the window behind enabled and active again.
