@@ -11,6 +11,7 @@
 #include "eeprom/PercentToLevel.h"
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/ConvertError.h"
+#include "runtime/FileSizeLimit.h"
 #include "runtime/InOutError.h"
 #include "runtime/ShortenedText.h"
 #include "runtime/StrToInt.h"
@@ -247,6 +248,7 @@ int Write(const Options& options)
 
 int main(int argc, char** argv)
 {
+    runtime::FailWritesPastFileSizeLimit();
     cli::ReportSystemFaultsAsErrors();
 
     cli::CommandLine line("tormik-eeprom", cli::ProgramOptions());
