@@ -232,6 +232,8 @@ struct NamedPlatform {
     std::vector<std::string> more_environment;
 };
 
+void PrintTo(const NamedPlatform& named, std::ostream* out) { *out << named.name; }
+
 class ProgramOnANamedPlatform : public ::testing::TestWithParam<NamedPlatform> {};
 
 TEST_P(ProgramOnANamedPlatform, ThatCannotStartSaysSoInOneLine)
