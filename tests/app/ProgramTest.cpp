@@ -33,17 +33,19 @@ struct ProbedRun {
 
     // On Qt's offscreen platform unless `environment` names another, with
     // these variables alone; started by the bash command `shell` where one
-    // is given, in which "$0" is the program.
+    // is given, in which "$0" is the program and "$1" the probe, to be
+    // preloaded into the program alone.
     explicit ProbedRun(std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen"},
                        const std::string& shell = "")
     {
-        environment.push_back(std::string("LD_PRELOAD=") + TORMIK_PROBE);
-        if (shell.empty())
+        if (shell.empty()) {
+            environment.push_back(std::string("LD_PRELOAD=") + TORMIK_PROBE);
             run = test_support::RunProgram(TORMIK_PROGRAM, {}, test_support::kCapture, "/dev/null",
                                            &environment);
-        else
-            run = test_support::RunProgram("/bin/bash", {"-c", shell, TORMIK_PROGRAM}, test_support::kCapture,
-                                           "/dev/null", &environment);
+        } else {
+            run = test_support::RunProgram("/bin/bash", {"-c", shell, TORMIK_PROGRAM, TORMIK_PROBE},
+                                           test_support::kCapture, "/dev/null", &environment);
+        }
         const std::size_t saving = run.out.find("written at start:");
         start_state = run.out.substr(0, saving);
         save = saving == std::string::npos ? "" : run.out.substr(saving);
@@ -81,7 +83,7 @@ TEST(Program, SavesFromItsWindowUnderItsOwnTitleAndEndsWithZero)
 TEST(Program, UnderAFileSizeLimitOfNothingStartsAndShowsTheFailedSave)
 {
     const ProbedRun probed({"QT_QPA_PLATFORM=offscreen"},
-                           R"((ulimit -f 0 && exec "$0") | /bin/cat; exit ${PIPESTATUS[0]})");
+                           R"((ulimit -f 0 && LD_PRELOAD=$1 exec "$0") | /bin/cat; exit ${PIPESTATUS[0]})");
     EXPECT_EQ(probed.run.exit_code, 0);
     EXPECT_EQ(probed.run.err, "");
     EXPECT_EQ(probed.start_state, kStartState);
