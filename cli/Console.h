@@ -22,7 +22,7 @@ namespace cli {
 std::vector<std::string> Arguments(int argc, char** argv);
 
 // Makes the faults that would end or stop the process on a file operation
-// (a closed pipe or a file-size limit on POSIX, the system's box asking for
+// (a closed pipe on POSIX, the system's box asking for
 // a missing disk on Windows) fail the operation, reported like any other.
 void ReportSystemFaultsAsErrors();
 

@@ -12,6 +12,7 @@
 #include "eeprom/PercentToLevel.h"
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/ConvertError.h"
+#include "runtime/FileSizeLimit.h"
 #include "runtime/InOutError.h"
 #include "runtime/ShortenedText.h"
 #include "runtime/StrToInt.h"
@@ -271,6 +272,7 @@ int Run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    runtime::FailWritesPastFileSizeLimit();
     cli::ReportSystemFaultsAsErrors();
 
     const int outcome = Run(argc, argv);

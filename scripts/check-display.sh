@@ -2,11 +2,11 @@
 # Says in one line why the window cannot be opened on the display the
 # environment names, and exits 1; exits 0 where it can. The program's own
 # rule (toolkit/qt/DisplayCheck.cpp), for what runs before it is built, with
-# nothing but bash and Debian's essential perl: Qt's platform from
-# QT_QPA_PLATFORM, else Wayland where WAYLAND_DISPLAY is set and X where
-# DISPLAY is; any one that opens will do, and a platform other than these
-# two is Qt's own. An X display opens where its server's socket accepts a
-# connection, a Wayland one where its socket does. The program also sees an
+# nothing but bash and Debian's essential perl: a platform named in
+# QT_QPA_PLATFORM is Qt's to start, and left to the program; otherwise
+# Wayland where WAYLAND_DISPLAY is set and X where DISPLAY is, and any one
+# that opens will do. An X display opens where its server's socket accepts a
+# connection, a Wayland one where its socket does. Only the program sees an
 # X server that refuses it, which takes the X library's handshake.
 #   scripts/check-display.sh [NAME]   NAME begins the line (check-display)
 set -uo pipefail
@@ -23,7 +23,6 @@ unix_accepts() {
 # Why no window opens on the X display $1, or nothing.
 x_failure() {
   local display=$1
-  [ -n "$display" ] || { echo "DISPLAY is not set"; return; }
   if [[ ! $display =~ ^(.*):([0-9]+)(\.[0-9]+)?$ ]]; then
     echo "not the name of a display"
     return
@@ -52,26 +51,16 @@ wayland_failure() {
   fi
 }
 
-# The displays Qt would open, one a line: kind, a tab, name.
+# The displays Qt's default opens, one a line: kind, a tab, name.
 displays() {
-  local platform=${QT_QPA_PLATFORM:-} choice
-  if [ -z "$platform" ]; then
-    [ -z "${WAYLAND_DISPLAY:-}" ] || printf 'Wayland\t%s\n' "$WAYLAND_DISPLAY"
-    [ -z "${DISPLAY:-}" ] || printf 'X\t%s\n' "$DISPLAY"
-    return
-  fi
-  local IFS=';'
-  for choice in $platform; do
-    case ${choice%%:*} in
-      xcb*) printf 'X\t%s\n' "${DISPLAY:-}" ;;
-      wayland*) printf 'Wayland\t%s\n' "${WAYLAND_DISPLAY:-wayland-0}" ;;
-      "") ;;
-      *) return ;;  # Qt's own platform, such as offscreen: no display
-    esac
-  done
+  [ -z "${WAYLAND_DISPLAY:-}" ] || printf 'Wayland\t%s\n' "$WAYLAND_DISPLAY"
+  [ -z "${DISPLAY:-}" ] || printf 'X\t%s\n' "$DISPLAY"
 }
 
-if [ -z "${QT_QPA_PLATFORM:-}" ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+# A platform named is Qt's to start, with its own fallbacks: the program
+# says why where none starts.
+[ -z "${QT_QPA_PLATFORM:-}" ] || exit 0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "$name: there is no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session" >&2
   exit 1
 fi
@@ -79,9 +68,8 @@ failures=""
 while IFS=$'\t' read -r kind display; do
   if [ "$kind" = X ]; then failure=$(x_failure "$display"); else failure=$(wayland_failure "$display"); fi
   [ -n "$failure" ] || exit 0
-  described="the $kind display${display:+ $display} ($failure)"
+  described="the $kind display $display ($failure)"
   failures=${failures:+$failures, nor on }$described
 done < <(displays)
-[ -n "$failures" ] || exit 0
 echo "$name: cannot open the window on $failures; $do_what" >&2
 exit 1

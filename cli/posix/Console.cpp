@@ -69,7 +69,6 @@ std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv +
 void ReportSystemFaultsAsErrors()
 {
     std::signal(SIGPIPE, SIG_IGN);  // EPIPE instead
-    std::signal(SIGXFSZ, SIG_IGN);  // EFBIG instead
 }
 
 bool AsksForHelp(std::string_view) { return false; }

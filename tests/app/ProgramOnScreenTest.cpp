@@ -17,6 +17,7 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -316,6 +317,87 @@ INSTANTIATE_TEST_SUITE_P(, ProgramOnScreenAtTheLimit,
                          ::testing::Values(Limit{"ExactlyThoseOpen", 0, false},
                                            Limit{"OneMoreThanOpen", 1, true},
                                            Limit{"TwoMoreThanOpen", 2, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A session bus of the test's own, as a desktop has one, with its socket
+// and what it starts in `folder`.
+class SessionBus {
+public:
+    explicit SessionBus(const std::filesystem::path& folder)
+        : address_("unix:path=" + (folder / "bus").string())
+    {
+        std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + folder.string(), "HOME=" + folder.string()};
+        for (const char* name : {"PATH", "DISPLAY"})
+            if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+        daemon_ = test_support::StartProgram("/usr/bin/dbus-daemon",
+                                             {"--session", "--nofork", "--address=" + address_},
+                                             "/dev/null", "/dev/null", "/dev/null", &environment);
+        Eventually([&] { return std::filesystem::exists(folder / "bus"); });
+    }
+    ~SessionBus()
+    {
+        ::kill(daemon_, SIGTERM);
+        ::waitpid(daemon_, nullptr, 0);
+    }
+    SessionBus(const SessionBus&) = delete;
+    SessionBus& operator=(const SessionBus&) = delete;
+
+    const std::string& address() const { return address_; }
+
+    // Has the bus start the accessibility bus, as a screen reader does.
+    void StartAccessibilityBus() const
+    {
+        const std::vector<std::string> environment{"DBUS_SESSION_BUS_ADDRESS=" + address_};
+        test_support::RunProgram("/usr/bin/dbus-send",
+                                 {"--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                  "org.a11y.Bus.GetAddress"},
+                                 "/dev/null", "/dev/null", &environment);
+    }
+
+private:
+    std::string address_;
+    pid_t daemon_ = -1;
+};
+
+struct Buses {
+    const char* name;
+    bool accessibility;  // a screen reader's accessibility bus besides the session bus
+    rlim_t least;        // one more than the connections: the least limit that holds
+};
+
+void PrintTo(const Buses& buses, std::ostream* out) { *out << buses.name; }
+
+class ProgramOnScreenWithBuses : public ProgramOnScreen, public ::testing::WithParamInterface<Buses> {};
+
+// Linux lets no thread wait on more descriptors than the open-files limit,
+// and the window's D-Bus thread waits on its wake-up and on each bus at
+// once: lowered from outside to one more than the buses, the limit still
+// leaves every box drawn and answering, the window closing with 0, and
+// nothing written on standard error from then on.
+TEST_P(ProgramOnScreenWithBuses, WorksAtALimitOfOneMoreThanItsBuses)
+{
+    test_support::TempDirectory directory;
+    const SessionBus bus(directory.path());
+    if (GetParam().accessibility) {
+        bus.StartAccessibilityBus();
+        ::setenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1", 1);
+    }
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.address().c_str(), 1);
+    const Started started = Start();
+    ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    ::unsetenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    ASSERT_FALSE(started.window.empty()) << test_support::detail::ReadAll("err.txt");
+    std::this_thread::sleep_for(500ms);
+    const std::string written_at_start = test_support::detail::ReadAll("err.txt");
+    SetOpenFilesLimit(GetParam().least);
+    EXPECT_FALSE(SaveAndCloseTheBox(started.window));
+    CloseAndExpectExitZero(started.window);
+    EXPECT_EQ(test_support::detail::ReadAll("err.txt"), written_at_start);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ProgramOnScreenWithBuses,
+                         ::testing::Values(Buses{"SessionBus", false, 2},
+                                           Buses{"SessionAndAccessibilityBuses", true, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

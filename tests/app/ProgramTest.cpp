@@ -16,6 +16,14 @@
 
 namespace {
 
+// A local X display number that no server holds.
+std::string UnusedLocalDisplay()
+{
+    int number = 5000;
+    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+    return ":" + std::to_string(number);
+}
+
 // The program run with the probe in it: what the probe printed, in the
 // order it saw it, the start-up state first.
 struct ProbedRun {
@@ -23,27 +31,38 @@ struct ProbedRun {
     test_support::ProgramRun run;
     std::string start_state, save;
 
-    ProbedRun()
+    // On Qt's offscreen platform unless `environment` names another, with
+    // these variables alone; started by the bash command `shell` where one
+    // is given, in which "$0" is the program and "$1" the probe, to be
+    // preloaded into the program alone.
+    explicit ProbedRun(std::vector<std::string> environment = {"QT_QPA_PLATFORM=offscreen"},
+                       const std::string& shell = "")
     {
-        const std::vector<std::string> environment{"QT_QPA_PLATFORM=offscreen",
-                                                   std::string("LD_PRELOAD=") + TORMIK_PROBE};
-        run = test_support::RunProgram(TORMIK_PROGRAM, {}, test_support::kCapture, "/dev/null",
-                                       &environment);
+        if (shell.empty()) {
+            environment.push_back(std::string("LD_PRELOAD=") + TORMIK_PROBE);
+            run = test_support::RunProgram(TORMIK_PROGRAM, {}, test_support::kCapture, "/dev/null",
+                                           &environment);
+        } else {
+            run = test_support::RunProgram("/bin/bash", {"-c", shell, TORMIK_PROGRAM, TORMIK_PROBE},
+                                           test_support::kCapture, "/dev/null", &environment);
+        }
         const std::size_t saving = run.out.find("written at start:");
         start_state = run.out.substr(0, saving);
         save = saving == std::string::npos ? "" : run.out.substr(saving);
     }
 };
 
+// What the probe sees as the window appears.
+const std::string kStartState = "focus at start: E_min\n"
+                                "selected at start: 0\n"
+                                "fields at start: #ff0000 #ff0000 #ff0000\n";
+
 // Placed by the window itself, before the window system activates it and
 // Qt would choose a focus of its own.
 TEST(Program, AppearsWithTheFirstFieldFocusedAndSelectedAndTheZerosRed)
 {
     const ProbedRun probed;
-    EXPECT_EQ(probed.start_state,
-              "focus at start: E_min\n"
-              "selected at start: 0\n"
-              "fields at start: #ff0000 #ff0000 #ff0000\n");
+    EXPECT_EQ(probed.start_state, kStartState);
 }
 
 TEST(Program, SavesFromItsWindowUnderItsOwnTitleAndEndsWithZero)
@@ -56,6 +75,29 @@ TEST(Program, SavesFromItsWindowUnderItsOwnTitleAndEndsWithZero)
               "generated_eeprom.bin\n");
     EXPECT_EQ(probed.run.exit_code, 0) << probed.run.err;
     EXPECT_EQ(std::filesystem::file_size("generated_eeprom.bin"), 9u);
+}
+
+// Standard error on a file that may not grow: the first warning cannot be
+// written, which ends nothing, and the save fails with the limit's error.
+// Standard output goes through a pipe, which the limit does not cut short.
+TEST(Program, UnderAFileSizeLimitOfNothingStartsAndShowsTheFailedSave)
+{
+    const ProbedRun probed({"QT_QPA_PLATFORM=offscreen"},
+                           R"((ulimit -f 0 && LD_PRELOAD=$1 exec "$0") | /bin/cat; exit ${PIPESTATUS[0]})");
+    EXPECT_EQ(probed.run.exit_code, 0);
+    EXPECT_EQ(probed.run.err, "");
+    EXPECT_EQ(probed.start_state, kStartState);
+    EXPECT_EQ(probed.save, "written at start: no\n"
+                           "box title: Project_tormik\n"
+                           "box text: I/O error 27.\n");
+}
+
+// Where a list of platforms is named, Qt takes the first that starts.
+TEST(Program, StartsOnTheNextPlatformNamedWhereTheFirstCannotStart)
+{
+    const ProbedRun probed({"QT_QPA_PLATFORM=xcb;offscreen", "DISPLAY=" + UnusedLocalDisplay()});
+    EXPECT_EQ(probed.run.exit_code, 0) << probed.run.err;
+    EXPECT_EQ(probed.start_state, kStartState);
 }
 
 // A loopback port of X's range (6000 + display) held bound and not listening:
@@ -116,14 +158,6 @@ public:
 private:
     std::thread answering_;
 };
-
-// A local X display number that no server holds.
-std::string UnusedLocalDisplay()
-{
-    int number = 5000;
-    while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-    return ":" + std::to_string(number);
-}
 
 const std::string kDoWhat =
     "; start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY to a display that runs\n";
@@ -192,13 +226,33 @@ TEST(Program, WhereNeitherDisplayOpensNamesBoth)
                             "the X display " + display + " (no X server answers there)" + kDoWhat);
 }
 
-// Qt's own failure to start a platform: no abort, no advice to reinstall.
-TEST(Program, OnAPlatformThatCannotStartSaysSoInOneLine)
+// A platform named is Qt's to start, X's included; where it cannot, Qt's
+// own failure becomes one line: no abort, no advice to reinstall.
+struct NamedPlatform {
+    const char* name;
+    std::string platform;
+    std::vector<std::string> more_environment;
+};
+
+void PrintTo(const NamedPlatform& named, std::ostream* out) { *out << named.name; }
+
+class ProgramOnANamedPlatform : public ::testing::TestWithParam<NamedPlatform> {};
+
+TEST_P(ProgramOnANamedPlatform, ThatCannotStartSaysSoInOneLine)
 {
-    ExpectOneLineAndExitOne({"QT_QPA_PLATFORM=tormik-none"},
-                            "Project_tormik: cannot open the window on the platform tormik-none: Qt cannot "
-                            "start its platform there; start it from a desktop session, or set "
-                            "QT_QPA_PLATFORM to an installed platform\n");
+    std::vector<std::string> environment = GetParam().more_environment;
+    environment.push_back("QT_QPA_PLATFORM=" + GetParam().platform);
+    ExpectOneLineAndExitOne(environment, "Project_tormik: cannot open the window on the platform " +
+                                             GetParam().platform +
+                                             ": Qt cannot start its platform there; start it from a desktop "
+                                             "session, or set QT_QPA_PLATFORM to an installed platform\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , ProgramOnANamedPlatform,
+    ::testing::Values(NamedPlatform{"NotInstalled", "tormik-none", {}},
+                      NamedPlatform{"XWithoutServer", "xcb", {"DISPLAY=" + UnusedLocalDisplay()}},
+                      NamedPlatform{"ListOfNone", "xcb;tormik-none", {"DISPLAY=" + UnusedLocalDisplay()}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
 #include "toolkit/Rgb.h"
+#include "runtime/FileSizeLimit.h"
 #include "runtime/StrToInt.h"
 
 #include <QFontInfo>
@@ -804,6 +805,8 @@ private slots:
 
     void fileSizeLimitIsAnError()
     {
+        // As the program's main does first.
+        runtime::FailWritesPastFileSizeLimit();
         ShownWindow shown;
         rlimit saved{};
         QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);

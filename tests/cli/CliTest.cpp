@@ -655,6 +655,18 @@ TEST(Cli, AFileSizeLimitIsAFailedWrite)
     EXPECT_EQ(ReadBytes(kFile), Followed(Image(0x03, 0x05, 0x08), 5, 0));
 }
 
+// With standard error on a file under the same limit, the complaint cannot
+// be written either: that too ends nothing, and the exit code still tells.
+TEST(Cli, AFileSizeLimitOnStandardErrorLeavesTheExitCode)
+{
+    SKIP_UNLESS_RUNS_HERE(Only::Posix);  // prlimit
+    test_support::TempDirectory directory;
+    const auto run = RunBash(R"(prlimit --fsize=0 "$@" 1 2 3 2>err.txt)");
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(fs::file_size("err.txt"), 0u);
+    EXPECT_EQ(fs::file_size(kFile), 0u);
+}
+
 // A pseudo-terminal as standard output, its master end read by the test.
 class Terminal {
 public:

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./run.sh with displays that cannot be opened: one line, exit 1, and no
 # package looked up, installed or built; the line is the program's own for
-# the same environment. With the display xvfb-run gives, it goes on to the
-# packages.
+# the same environment. With the display xvfb-run gives, or a platform named
+# for Qt to start, it goes on to the packages.
 #   check_run_display.sh SOURCE_DIR PROGRAM
 set -uo pipefail
 source_dir=$1 program=$2
@@ -50,10 +50,17 @@ check_refused DISPLAY=not-a-display
 check_refused WAYLAND_DISPLAY=wayland-tormik XDG_RUNTIME_DIR="$work/runtime"
 check_refused WAYLAND_DISPLAY=wayland-tormik
 check_refused DISPLAY=":$unused" WAYLAND_DISPLAY=/nonexistent/wayland-0
-check_refused QT_QPA_PLATFORM=xcb
-check_refused QT_QPA_PLATFORM="wayland;xcb" DISPLAY=":$unused" XDG_RUNTIME_DIR="$work/runtime"
 
-# A display that opens: on to the packages, which the first stub answers.
-run_with DISPLAY="$DISPLAY"
-[ -e "$work/called" ] || fail "with $DISPLAY run.sh stopped before the packages: $(cat "$work/err")"
+# On to the packages, which the first stub answers.
+check_goes_on() {
+  run_with "$@"
+  [ -e "$work/called" ] || fail "$*: run.sh stopped before the packages: $(cat "$work/err")"
+}
+
+# A display that opens.
+check_goes_on DISPLAY="$DISPLAY"
+# A platform named is the program's to start, which may fall back on the
+# next one named, or say in its own line that none starts.
+check_goes_on QT_QPA_PLATFORM="xcb;offscreen" DISPLAY=":$unused"
+check_goes_on QT_QPA_PLATFORM=xcb
 echo "run.sh: every display check as the program's"

@@ -18,7 +18,6 @@
 #include <QSemaphore>
 #include <QThreadPool>
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -92,9 +91,6 @@ Application::Application(int& argc, char** argv) : QApplication(PrepareStart(arg
     PassOnStartMessages();
     StartThreadsForGood();
     descriptor_reserve_.Fill();
-    // A file-size limit must fail the write with its error, not end the
-    // program.
-    std::signal(SIGXFSZ, SIG_IGN);
     // The desktop entry's name: Wayland matches the window's app_id with it.
     setDesktopFileName(QStringLiteral(TOOLKIT_DESKTOP_FILE_NAME));
     // The program's icon from its resources, in every size they hold, as a

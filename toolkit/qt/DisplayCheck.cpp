@@ -7,7 +7,6 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -28,9 +27,9 @@ std::string Variable(const char* name)
     return value ? value : "";
 }
 
-// Qt's platform as chosen on the command line or in the environment; empty
-// where it is left to Qt.
-std::string ChosenPlatform(int argc, char** argv)
+// Qt's platform as named on the command line or in the environment; empty
+// where it is left to Qt's default.
+std::string NamedPlatform(int argc, char** argv)
 {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
@@ -38,28 +37,15 @@ std::string ChosenPlatform(int argc, char** argv)
     return Variable("QT_QPA_PLATFORM");
 }
 
-// The displays Qt would open, in its order; none for a platform of Qt's own
-// such as offscreen, which needs no display.
-std::vector<Display> DisplaysOf(const std::string& platform)
+// The displays Qt's default opens, in its order: Wayland where
+// WAYLAND_DISPLAY is set, X where DISPLAY is.
+std::vector<Display> DefaultDisplays()
 {
     std::vector<Display> displays;
     const std::string wayland = Variable("WAYLAND_DISPLAY");
     const std::string x = Variable("DISPLAY");
-    if (platform.empty()) {
-        if (!wayland.empty()) displays.push_back({Display::Kind::Wayland, wayland});
-        if (!x.empty()) displays.push_back({Display::Kind::X, x});
-        return displays;
-    }
-    // A list of choices, each with its arguments after a colon.
-    for (std::size_t start = 0; start <= platform.size();) {
-        const std::size_t end = std::min(platform.find(';', start), platform.size());
-        const std::string choice = platform.substr(start, std::min(platform.find(':', start), end) - start);
-        if (choice.rfind("xcb", 0) == 0) displays.push_back({Display::Kind::X, x});
-        else if (choice.rfind("wayland", 0) == 0)
-            displays.push_back({Display::Kind::Wayland, wayland.empty() ? "wayland-0" : wayland});
-        else if (!choice.empty()) return {};
-        start = end + 1;
-    }
+    if (!wayland.empty()) displays.push_back({Display::Kind::Wayland, wayland});
+    if (!x.empty()) displays.push_back({Display::Kind::X, x});
     return displays;
 }
 
@@ -102,7 +88,6 @@ private:
 // Why no window can be opened on the X display, or "".
 std::string XFailure(const std::string& name)
 {
-    if (name.empty()) return "DISPLAY is not set";
     int error = 0;
     std::string said;
     {
@@ -145,17 +130,18 @@ std::string WaylandFailure(const std::string& name)
 
 std::string Described(const Display& display)
 {
-    const std::string kind = display.kind == Display::Kind::X ? "the X display" : "the Wayland display";
-    return display.name.empty() ? kind : kind + " " + display.name;
+    return (display.kind == Display::Kind::X ? "the X display " : "the Wayland display ") + display.name;
 }
 
 }  // namespace
 
 void RequireDisplay(int argc, char** argv)
 {
-    const std::string platform = ChosenPlatform(argc, argv);
-    const std::vector<Display> displays = DisplaysOf(platform);
-    if (platform.empty() && displays.empty())
+    // A platform named is Qt's to start, with its own fallbacks; where none
+    // starts, StartMessages says so.
+    if (!NamedPlatform(argc, argv).empty()) return;
+    const std::vector<Display> displays = DefaultDisplays();
+    if (displays.empty())
         throw std::runtime_error("there is no display to open the window on (neither DISPLAY nor "
                                  "WAYLAND_DISPLAY is set); start it from a desktop session");
     std::string failures;
@@ -165,19 +151,18 @@ void RequireDisplay(int argc, char** argv)
         if (failure.empty()) return;
         failures += (failures.empty() ? "" : ", nor on ") + Described(display) + " (" + failure + ")";
     }
-    if (!failures.empty())
-        throw std::runtime_error("cannot open the window on " + failures +
-                                 "; start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY "
-                                 "to a display that runs");
+    throw std::runtime_error("cannot open the window on " + failures +
+                             "; start it from a desktop session, or set DISPLAY or WAYLAND_DISPLAY "
+                             "to a display that runs");
 }
 
 std::string NamedDisplay(int argc, char** argv)
 {
-    const std::string platform = ChosenPlatform(argc, argv);
-    const std::vector<Display> displays = DisplaysOf(platform);
-    if (displays.empty()) return "the platform " + platform;
+    const std::string platform = NamedPlatform(argc, argv);
+    if (!platform.empty()) return "the platform " + platform;
     std::string named;
-    for (const Display& display : displays) named += (named.empty() ? "" : " or ") + Described(display);
+    for (const Display& display : DefaultDisplays())
+        named += (named.empty() ? "" : " or ") + Described(display);
     return named;
 }
 

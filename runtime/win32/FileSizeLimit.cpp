@@ -1,0 +1,8 @@
+#include "runtime/FileSizeLimit.h"
+
+namespace runtime {
+
+// Windows limits no file's size per process.
+void FailWritesPastFileSizeLimit() {}
+
+}  // namespace runtime
