@@ -29,8 +29,9 @@ import tempfile
 import time
 
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
-PAUSE = 1.5  # seconds for Orca to speak after a key
-BOX_PAUSE = 3  # for a box, whose words Orca gathers from all of it
+PAUSE = 1  # seconds for Orca to speak after a key, at the least
+BOX_PAUSE = 2  # for a box, whose words Orca gathers from all of it
+QUIET = 0.6  # seconds in which Orca and the program use no processor: done
 CAPTIONS = ["Минимальная яркость, %", "Средняя яркость, %", "Максимальная яркость, %"]
 ZERO = "Яркость равна нулю"
 SAVE_BUTTON = "Сохранить BIN файл"
@@ -169,11 +170,34 @@ def now():
     return datetime.datetime.now().strftime("%H:%M:%S.%f")
 
 
+def processor_time(pid):
+    """The processor time the process has used, in clock ticks."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime, stime
+
+
+def wait_until_quiet(processes, timeout=10):
+    """Waits until none of the processes has worked for a while: Orca has
+    said all it had to say, on a loaded machine too."""
+    deadline = time.monotonic() + timeout
+    last = None
+    quiet_since = time.monotonic()
+    while time.monotonic() < deadline:
+        now_used = [processor_time(process.pid) for process in processes]
+        if now_used != last:
+            last, quiet_since = now_used, time.monotonic()
+        elif time.monotonic() - quiet_since >= QUIET:
+            return
+        time.sleep(0.1)
+
+
 class Walk:
     """The steps, each with the time it began."""
 
-    def __init__(self):
+    def __init__(self, busy):
         self.steps = []
+        self.busy = busy  # the processes whose work a step waits for
 
     def step(self, name, *action, until=None, pause=PAUSE):
         """Runs `action`, waits for the program to show its effect where
@@ -183,6 +207,7 @@ class Walk:
         if until and not wait_for(until):
             raise RuntimeError(f"{name}: the program did not show it")
         time.sleep(pause)
+        wait_until_quiet(self.busy)
 
     def key(self, name, key, until=None, pause=PAUSE):
         self.step(name, "xdotool", "key", "--clearmodifiers", key, until=until, pause=pause)
@@ -210,17 +235,20 @@ def spoken_by_step(log_text, steps):
 
 
 def walk_window(session, program, work):
-    session.start("orca", ["orca", "--debug", f"--debug-file={work}/orca-debug.txt",
-                           "-u", f"{work}/orca"])
+    orca = session.start("orca", ["orca", "--debug", f"--debug-file={work}/orca-debug.txt",
+                                  "-u", f"{work}/orca"])
     if not wait_for(orca_on_bus):
         raise RuntimeError("Orca did not come on the accessibility bus")
-    time.sleep(2)  # its listeners, registered after it is on the bus
-    walk = Walk()
+    time.sleep(PAUSE)  # its listeners, registered after it is on the bus
+    wait_until_quiet([orca])
+    walk = Walk([orca])
     walk.steps.append(("window", now()))
-    session.start("program", [program], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    walk.busy.append(session.start("program", [program], QT_QPA_PLATFORM="xcb",
+                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
     if not wait_for(lambda: find_accessible("Project_Tormik", "spin button", CAPTIONS[2])):
         raise RuntimeError("no field on the accessibility bus")
     time.sleep(2 * PAUSE)
+    wait_until_quiet(walk.busy)
     walk.key("tab to the second field", "Tab")
     walk.key("up", "Up")
     walk.key("up again", "Up")
