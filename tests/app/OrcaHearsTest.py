@@ -29,8 +29,8 @@ import tempfile
 import time
 
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
-PAUSE = 1  # seconds for Orca to speak after a key, at the least
-BOX_PAUSE = 2  # for a box, whose words Orca gathers from all of it
+PAUSE = 0.5  # seconds for Orca to speak after a key, at the least
+BOX_PAUSE = 1.5  # for a box, whose words Orca gathers from all of it
 QUIET = 0.6  # seconds in which Orca and the program use no processor: done
 CAPTIONS = ["Минимальная яркость, %", "Средняя яркость, %", "Максимальная яркость, %"]
 ZERO = "Яркость равна нулю"
@@ -339,8 +339,9 @@ def inner(program, work):
         session.stop_all()
     with open(os.path.join(work, "orca-debug.txt"), encoding="utf-8", errors="replace") as log:
         heard = spoken_by_step(log.read(), steps)
-    for name, _ in steps:
-        print(f"{name}: {heard[name]}")
+    start = seconds(steps[0][1], 0)
+    for name, clock in steps:
+        print(f"{name} (+{seconds(clock, start) - start:.1f} s): {heard[name]}")
     failures = check(heard)
     for failure in failures:
         print("FAILED:", failure)
