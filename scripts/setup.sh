@@ -32,7 +32,10 @@ test_packages=(
   util-linux                     # flock, for making Wine's prefix once
   xvfb xauth                     # the Windows window's pixels, under Xvfb; the screen reader's test
   at-spi2-core dbus-daemon       # the screen reader's test: the accessibility bus on a private session bus
-  scrot xdotool                  # the Windows screenshot: found and grabbed
+  orca python3-pyatspi           # the real reader's test: Orca itself, and the arrow's place read over AT-SPI
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng  # the real reader's test: Orca's speech, played to ALSA's null device
+  xclip                          # the real reader's test: the clipboard a paste reads
+  scrot xdotool                  # the Windows screenshot: found and grabbed; the real reader's test's keys
   openbox                        # the screenshot's and the descriptor test's window manager
   librsvg2-bin icoutils          # the Windows icon from the SVG; reading it back
   zip                            # the portable archive, its files in name order without owners

@@ -40,7 +40,8 @@ public:
     Rgb WindowColor() const;
 
     // What a screen reader says of the field after its name and text (its
-    // accessible description); empty: nothing.
+    // accessible description); empty: nothing. Where the platform can, a new
+    // description is also said as it comes while the field has the focus.
     void SetDescription(std::string_view description);
 };
 

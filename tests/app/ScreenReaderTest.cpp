@@ -91,8 +91,16 @@ public:
         return all;
     }
 
-    QString Name(const Reference& object) { return Property(object, "Name"); }
-    QString Description(const Reference& object) { return Property(object, "Description"); }
+    QString Name(const Reference& object) { return Property(object, "Name").toString(); }
+    QString Description(const Reference& object) { return Property(object, "Description").toString(); }
+    // The value interface's numbers: current, minimum, maximum.
+    std::vector<double> Value(const Reference& object)
+    {
+        std::vector<double> numbers;
+        for (const char* name : {"CurrentValue", "MinimumValue", "MaximumValue"})
+            numbers.push_back(Property(object, name, "Value").toDouble());
+        return numbers;
+    }
     QString Role(const Reference& object)
     {
         return Call(object, "Accessible", "GetRoleName").value(0).toString();
@@ -143,12 +151,12 @@ private:
         return bus_.call(Message(object, interface, method, arguments)).arguments();
     }
 
-    QString Property(const Reference& object, const char* name)
+    QVariant Property(const Reference& object, const char* name, const char* interface = "Accessible")
     {
         QDBusMessage get = QDBusMessage::createMethodCall(
             object.service, object.path.path(), "org.freedesktop.DBus.Properties", "Get");
-        get.setArguments({QStringLiteral("org.a11y.atspi.Accessible"), QString::fromLatin1(name)});
-        return bus_.call(get).arguments().value(0).value<QDBusVariant>().variant().toString();
+        get.setArguments({QStringLiteral("org.a11y.atspi.") + interface, QString::fromLatin1(name)});
+        return bus_.call(get).arguments().value(0).value<QDBusVariant>().variant();
     }
 
     QDBusConnection bus_;
@@ -187,7 +195,7 @@ protected:
                 if (reader_.Name(application) == "Project_Tormik")
                     for (const Reference& child : reader_.Children(application))
                         if (reader_.Role(child) == "frame") window = child;
-            return window && reader_.Find(*window, "text", kCaptions[2]);
+            return window && reader_.Find(*window, "spin box", kCaptions[2]);
         });
         return window;
     }
@@ -197,18 +205,21 @@ protected:
     pid_t program_ = -1;
 };
 
-TEST_F(ScreenReader, HearsTheFrameTheRedZerosTheArrowsAndTheBoxAsGiven)
+TEST_F(ScreenReader, HearsTheFrameTheSpinButtonsTheRedZerosTheArrowsAndTheAlertAsGiven)
 {
     const std::optional<Reference> window = Window();
     ASSERT_TRUE(window) << "no frame; the program's errors: " << test_support::detail::ReadAll("err.txt");
     EXPECT_EQ(reader_.Name(*window), "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
 
-    // Every field starts at a red zero, and says so.
+    // Every field is a spin button from 0 to 100 ("spin box" is Qt's name
+    // for the role readers call a spin button), starts at a red zero, and
+    // says so.
     std::vector<Reference> fields;
     for (const QString& caption : kCaptions) {
-        const auto field = reader_.Find(*window, "text", caption);
+        const auto field = reader_.Find(*window, "spin box", caption);
         ASSERT_TRUE(field) << caption.toStdString();
         fields.push_back(*field);
+        EXPECT_EQ(reader_.Value(*field), (std::vector<double>{0, 0, 100})) << caption.toStdString();
         EXPECT_TRUE(Eventually([&] { return reader_.Description(*field) == kZero; }))
             << caption.toStdString();
         for (const char* way : {": больше", ": меньше"})
@@ -220,17 +231,19 @@ TEST_F(ScreenReader, HearsTheFrameTheRedZerosTheArrowsAndTheBoxAsGiven)
     reader_.Press(*reader_.Find(*window, "push button", kCaptions[2] + ": больше"));
     EXPECT_TRUE(Eventually([&] { return reader_.Description(fields[2]).isEmpty(); }));
     EXPECT_EQ(reader_.Text(fields[2]), "1");
+    EXPECT_EQ(reader_.Value(fields[2])[0], 1);
     EXPECT_EQ(reader_.Description(fields[0]), kZero);
 
-    // A text that is no number: the error box reads the message as given.
+    // A text that is no number: the error box, an alert, reads the message
+    // as given.
     QDBusPendingCall edit = reader_.SetText(fields[1], "abc");
     std::optional<Reference> box, message;
     EXPECT_TRUE(Eventually([&] {
         for (const Reference& application : reader_.Applications())
             for (const Reference& child : reader_.Children(application))
-                if (reader_.Role(child) == "dialog") box = child;
+                if (reader_.Role(child) == "alert message") box = child;
         return box && (message = reader_.Find(*box, "label", "'abc' is not a valid integer value."));
-    })) << "no box with the message as given";
+    })) << "no alert with the message as given";
     if (message) {
         EXPECT_EQ(reader_.Text(*message), "'abc' is not a valid integer value.");
     }

@@ -292,8 +292,11 @@ private slots:
         QAccessibleInterface* edit =
             QAccessible::queryAccessibleInterface(window.FindNumericEdit(field.toStdString())->Native());
         QVERIFY(edit);
-        QCOMPARE(edit->role(), QAccessible::EditableText);
+        QCOMPARE(edit->role(), QAccessible::SpinBox);
         QCOMPARE(edit->text(QAccessible::Name), caption);
+        QVERIFY(edit->valueInterface());
+        QCOMPARE(edit->valueInterface()->currentValue(), QVariant(0));
+        QCOMPARE(edit->valueInterface()->maximumValue(), QVariant(100));
         toolkit::native::UpDown* updown = window.FindUpDown(spinner.toStdString())->Native();
         const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), caption + ": больше"},
                                                            {updown->DownButton(), caption + ": меньше"}};

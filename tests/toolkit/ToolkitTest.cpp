@@ -140,6 +140,19 @@ ShownLines LinesOf(const toolkit::native::MessageDialog& box)
     return shown;
 }
 
+// The texts of the notifications shown in `window`: what a screen reader
+// is told to say as they come, on a Qt with no announcement of its own.
+QStringList ShownNotifications(const QWidget& window)
+{
+    QStringList shown;
+    for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(child);
+        if (child->isVisible() && object->role() == QAccessible::Notification)
+            shown << object->text(QAccessible::Name);
+    }
+    return shown;
+}
+
 }  // namespace
 
 class ToolkitTest : public QObject {
@@ -392,6 +405,25 @@ private slots:
               });
     }
 
+    // An error is told from a message by its role, as a standard critical
+    // box is.
+    void errorBoxIsAnAlertAndMessageBoxADialog_data()
+    {
+        QTest::addColumn<bool>("error");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::newRow("error") << true << QAccessible::AlertMessage;
+        QTest::newRow("message") << false << QAccessible::Dialog;
+    }
+    void errorBoxIsAnAlertAndMessageBoxADialog()
+    {
+        QFETCH(bool, error);
+        QFETCH(QAccessible::Role, role);
+        OnBox([&] { (error ? toolkit::ShowErrorBox : toolkit::ShowMessageBox)("Title", "Text"); },
+              [&](toolkit::native::MessageDialog& box) {
+                  QCOMPARE(QAccessible::queryAccessibleInterface(&box)->role(), role);
+              });
+    }
+
     void messageBoxShowsPlainTextWithoutIcon()
     {
         const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Title", "<b>5</b>"); });
@@ -546,11 +578,11 @@ private slots:
 
         first->setFocus();
         QTRY_VERIFY(first->hasFocus());
-        QCOMPARE(first->selectedText(), QString("123"));
+        QTRY_COMPARE(first->selectedText(), QString("123"));
 
         QTest::keyClick(first, Qt::Key_Tab);
         QTRY_VERIFY(second->hasFocus());
-        QCOMPARE(second->selectedText(), QString("456"));
+        QTRY_COMPARE(second->selectedText(), QString("456"));
 
         first->deselect();
         QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(first->width() - 4, 10));
@@ -574,6 +606,104 @@ private slots:
         QTest::mouseClick(first, Qt::LeftButton, Qt::ShiftModifier, QPoint(first->width() - 4, 10));
         QTRY_VERIFY(first->hasFocus());
         QCOMPARE(first->selectedText(), QString("23"));
+    }
+
+    // A screen reader reads the field as a spin button: its number, in the
+    // spinner's range, as its value, and its text as a line edit's.
+    void fieldIsASpinButtonWithItsNumberAsValue_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("zero") << "0" << QVariant(0);
+        QTest::newRow("a number") << "57" << QVariant(57);
+        QTest::newRow("the maximum") << "100" << QVariant(100);
+        QTest::newRow("no number") << "abc" << QVariant();
+        QTest::newRow("empty") << "" << QVariant();
+    }
+    void fieldIsASpinButtonWithItsNumberAsValue()
+    {
+        QFETCH(QString, text);
+        QFETCH(QVariant, value);
+        TwoFields fields;
+        fields.first->setText(text);
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(fields.first);
+        QVERIFY(field);
+        QCOMPARE(field->role(), QAccessible::SpinBox);
+        QVERIFY(field->state().editable);
+        QAccessibleValueInterface* number = field->valueInterface();
+        QVERIFY(number);
+        QCOMPARE(number->currentValue(), value);
+        QCOMPARE(number->minimumValue(), QVariant(0));
+        QCOMPARE(number->maximumValue(), QVariant(100));
+        QCOMPARE(number->minimumStepSize(), QVariant(1));
+        QAccessibleTextInterface* shown = field->textInterface();
+        QVERIFY(shown);
+        QCOMPARE(shown->text(0, shown->characterCount()), text);
+        QVERIFY(field->editableTextInterface());
+    }
+
+    void readerEditsTheFieldAsText()
+    {
+        TwoFields fields;
+        fields.Show();
+        QAccessibleInterface* field = QAccessible::queryAccessibleInterface(fields.first);
+        field->editableTextInterface()->replaceText(1, 2, "abc");
+        QCOMPARE(fields.first->text(), QString("1abc3"));
+        field->editableTextInterface()->deleteText(0, 1);
+        QCOMPARE(fields.first->text(), QString("abc3"));
+        field->editableTextInterface()->insertText(4, "9");
+        QCOMPARE(fields.first->text(), QString("abc39"));
+        QAccessibleTextInterface* text = field->textInterface();
+        text->setSelection(0, 1, 3);
+        QCOMPARE(fields.first->selectedText(), QString("bc"));
+        int start = -1, end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(1, 3));
+        // Where the last character is drawn is where the field places the
+        // caret for a point inside it.
+        const QRect last = text->characterRect(4);
+        QVERIFY(last.width() > 0);
+        QCOMPARE(text->offsetAtPoint(last.topLeft() + QPoint(1, last.height() / 2)), 4);
+    }
+
+    void readerSetsAValueWithinTheRange_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("within") << 42 << "42";
+        QTest::newRow("above the maximum") << 150 << "100";
+        QTest::newRow("below the minimum") << -5 << "0";
+    }
+    void readerSetsAValueWithinTheRange()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, text);
+        Spinner s;
+        s.field->setText("50");
+        s.changes.clear();
+        QAccessible::queryAccessibleInterface(s.field)->valueInterface()->setCurrentValue(value);
+        QCOMPARE(s.field->text(), text);
+        QCOMPARE(s.changes, QStringList{text});
+    }
+
+    // A new description is said as it comes while the field has the focus;
+    // otherwise a reader reads it with the field.
+    void newDescriptionOfTheFocusedFieldIsAnnounced()
+    {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        QSKIP("an announcement is an event only, which the offscreen platform does not pass on");
+#endif
+        TwoFields fields;
+        fields.Show();
+        fields.first->setFocus();
+        QTRY_VERIFY(fields.first->hasFocus());
+        fields.second->Surface().SetDescription("Не в фокусе");
+        QCOMPARE(fields.second->accessibleDescription(), QString("Не в фокусе"));
+        fields.first->Surface().SetDescription("Ноль");
+        QTRY_COMPARE(ShownNotifications(fields.window), QStringList{"Ноль"});
+        fields.first->Surface().SetDescription("");
+        fields.first->Surface().SetDescription("Снова");
+        QTRY_COMPARE(ShownNotifications(fields.window), QStringList{"Снова"});
     }
 
     void fieldColorIsPainted()

@@ -3,6 +3,7 @@
 #include "toolkit/BoxOwnership.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Form.h"
+#include "toolkit/qt/MessageDialogAccessible.h"
 #include "toolkit/qt/MessageTextAccessible.h"
 #include "toolkit/qt/Utf8.h"
 #include "toolkit/TextRules.h"
@@ -45,6 +46,7 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     Application::LoadQtTexts();
     // Before the view is made: a screen reader may ask for it at once.
     QAccessible::installFactory(&MessageTextAccessible::Factory);
+    QAccessible::installFactory(&MessageDialogAccessible::Factory);
     const toolkit::Form* owner = BoxOwnership::Owner();
     MessageDialog box(icon, FromUtf8(title), text, owner ? owner->Native() : nullptr);
     box.exec();

@@ -38,6 +38,7 @@ public:
     qsizetype GivenOffset(qsizetype shown) const;
     qsizetype ShownOffset(qsizetype given) const;
     QDialogButtonBox* Buttons() const { return buttons_; }
+    Icon icon() const { return icon_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,9 +1,12 @@
 #include "toolkit/qt/NumericEdit.h"
 
 #include "toolkit/Dispatch.h"
+#include "toolkit/qt/Announcement.h"
 #include "toolkit/qt/Application.h"
+#include "toolkit/qt/NumericEditAccessible.h"
 #include "toolkit/qt/Utf8.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -49,8 +52,12 @@ namespace native {
 NumericEdit::NumericEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    QAccessible::installFactory(&NumericEditAccessible::Factory);  // once, however many fields
     setMaxLength(std::numeric_limits<int>::max());
     connect(this, &QLineEdit::textChanged, this, &NumericEdit::Change);
+    // Every change of the number is heard as the new value, as a spin box's
+    // is: a reader says nothing of a step's change of text.
+    connect(this, &QLineEdit::textChanged, this, &NumericEdit::TellValue);
 }
 
 QMenu* NumericEdit::createStandardContextMenu()
@@ -78,6 +85,28 @@ std::string NumericEdit::SpinnerText() const
 void NumericEdit::SetSpinnerText(const std::string& text)
 {
     setText(FromUtf8(text));
+}
+
+void NumericEdit::TellValue()
+{
+    // Read afresh: the field rule may have set another text within the
+    // change.
+    const QVariant value = NumericEditAccessible::ValueOf(text());
+    if (!value.isValid() || value == told_value_) return;
+    told_value_ = value;
+    QAccessibleValueChangeEvent changed(this, value);
+    QAccessible::updateAccessibility(&changed);
+}
+
+QRect NumericEdit::CharacterRect(int offset) const
+{
+    const QFontMetrics metrics(font());
+    const QString shown = displayText();
+    // The caret's place tells how far the text is scrolled.
+    const QRect caret = cursorRect();
+    const int scrolled = caret.center().x() - metrics.horizontalAdvance(shown.left(cursorPosition()));
+    return {scrolled + metrics.horizontalAdvance(shown.left(offset)), caret.top(),
+            metrics.horizontalAdvance(shown.mid(offset, 1)), caret.height()};
 }
 
 void NumericEdit::keyPressEvent(QKeyEvent* event)
@@ -108,7 +137,11 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
     // to the start.
     const bool by_left_click = event->reason() == Qt::MouseFocusReason &&
                                (QGuiApplication::mouseButtons() & Qt::LeftButton);
-    if (!by_left_click && event->reason() != Qt::PopupFocusReason) selectAll();
+    if (by_left_click || event->reason() == Qt::PopupFocusReason) return;
+    // Once Qt has told screen readers of the focus, which it does after this
+    // event: a reader says the field's name before its selected text.
+    QMetaObject::invokeMethod(
+        this, [this] { if (hasFocus()) selectAll(); }, Qt::QueuedConnection);
 }
 
 }  // namespace native
@@ -157,7 +190,15 @@ Rgb NumericEdit::WindowColor() const
 
 void NumericEdit::SetDescription(std::string_view description)
 {
-    native_.setAccessibleDescription(FromUtf8(description));
+    const QString text = FromUtf8(description);
+    if (native_.accessibleDescription() == text) return;
+    native_.setAccessibleDescription(text);
+    // A description that comes while the field is in use is said then, not
+    // only at the next focus: after the change of text that brought it,
+    // which a reader says first.
+    if (text.isEmpty() || !native_.hasFocus()) return;
+    QMetaObject::invokeMethod(
+        &native_, [field = &native_, text] { Announce(*field, text); }, Qt::QueuedConnection);
 }
 
 }  // namespace toolkit

@@ -25,6 +25,9 @@ public:
     std::string SpinnerText() const override;
     void SetSpinnerText(const std::string& text) override;
 
+    // Where the character at `offset` is drawn, in the field's coordinates.
+    QRect CharacterRect(int offset) const;
+
     // The standard context menu, in the window's language. Hides
     // QLineEdit's, which is not virtual, so that a menu made by the caller
     // is translated as the one the field shows.
@@ -37,7 +40,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Tells screen readers of a change of the value.
+    void TellValue();
+
     toolkit::NumericEdit surface_{*this};
+    QVariant told_value_;
 };
 
 }  // namespace toolkit::native
