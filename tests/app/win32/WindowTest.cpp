@@ -403,6 +403,9 @@ struct SaveFault {
     int error_code;  // 0 with a write: a short write
     std::string shown;
     std::size_t bytes_left;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const SaveFault& c, std::ostream* out) { *out << c.name; }
 };
 
 class SaveFailure : public ::testing::TestWithParam<SaveFault> {};
@@ -446,6 +449,9 @@ struct BadFields {
     const char* name;
     std::string min, med, max;
     std::string reported;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const BadFields& c, std::ostream* out) { *out << c.name; }
 };
 
 class SaveWithBadFields : public ::testing::TestWithParam<BadFields> {};

@@ -44,6 +44,12 @@ protected:
 
 enum class Front { MainWindowMinimised, AnotherWindowActive };
 
+// Each case is named, in a failure's report and in the test's name.
+void PrintTo(Front front, std::ostream* out)
+{
+    *out << (front == Front::MainWindowMinimised ? "MainWindowMinimised" : "AnotherWindowActive");
+}
+
 class BoxOwner : public BoxOverForm, public ::testing::WithParamInterface<Front> {};
 
 TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
@@ -217,26 +223,23 @@ TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
     }
 }
 
-std::string EndingName(const ::testing::TestParamInfo<Ending>& info)
+void PrintTo(Ending ending, std::ostream* out)
 {
-    switch (info.param) {
-    case Ending::Quit: return "Quit";
-    case Ending::WindowDestroyed: return "WindowDestroyed";
+    switch (ending) {
+    case Ending::Quit: *out << "Quit"; return;
+    case Ending::WindowDestroyed: *out << "WindowDestroyed"; return;
     case Ending::BoxDestroyed: break;
     }
-    return "BoxDestroyed";
+    *out << "BoxDestroyed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, BoxEnding,
                          ::testing::Values(Ending::Quit, Ending::WindowDestroyed, Ending::BoxDestroyed),
-                         &EndingName);
+                         ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
                          ::testing::Values(Front::MainWindowMinimised, Front::AnotherWindowActive),
-                         [](const auto& info) {
-                             return info.param == Front::MainWindowMinimised ? "MainWindowMinimised"
-                                                                             : "AnotherWindowActive";
-                         });
+                         ::testing::PrintToStringParamName());
 
 // --- pasting and copying -----------------------------------------------------------
 
@@ -266,6 +269,8 @@ bool AnotherProgramCopies(const std::wstring& text)
 // queue, the control's own handling of each left to it.
 enum class PasteWay { PasteMessage, CtrlV, ShiftInsert, ContextMenu };
 constexpr const char* kPasteWayNames[] = {"PasteMessage", "CtrlV", "ShiftInsert", "ContextMenu"};
+
+void PrintTo(PasteWay way, std::ostream* out) { *out << kPasteWayNames[static_cast<int>(way)]; }
 
 // The context menu's Paste, clicked as the user does, by a timer that the
 // menu's own loop delivers once the menu is up.
@@ -340,7 +345,7 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
 INSTANTIATE_TEST_SUITE_P(Ways, PastesBox,
                          ::testing::Values(PasteWay::PasteMessage, PasteWay::CtrlV, PasteWay::ShiftInsert,
                                            PasteWay::ContextMenu),
-                         [](const auto& info) { return std::string(kPasteWayNames[static_cast<int>(info.param)]); });
+                         ::testing::PrintToStringParamName());
 
 struct PasteCase {
     const char* name;
@@ -348,6 +353,9 @@ struct PasteCase {
     int select_from, select_to;
     const wchar_t* clipboard;
     const char* after;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const PasteCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class Pasting : public BoxOverForm, public ::testing::WithParamInterface<PasteCase> {};
@@ -382,6 +390,9 @@ struct CopyCase {
     const char* message;
     int select_from, select_to;  // in the shown text; equal: none
     const wchar_t* copied;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ConversionCopy : public BoxOverForm, public ::testing::WithParamInterface<CopyCase> {};
@@ -512,6 +523,9 @@ struct BreakCase {
     const char* name;
     bool error;  // the error box (its text as the error display makes it), else the message box
     std::string text;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class LineBreaking : public BoxOverForm, public ::testing::WithParamInterface<BreakCase> {};

@@ -134,6 +134,9 @@ struct Placement {
     const wchar_t* native_class;
     RECT place;  // labels: left and top only, they size themselves
     bool bold;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const Placement& c, std::ostream* out) { *out << c.name; }
 };
 
 class ControlPlacement : public ShownForm, public ::testing::WithParamInterface<Placement> {};
@@ -738,6 +741,9 @@ struct CopyCase {
     int select_from, select_to;  // in the shown text (CR LF line ends); equal: none
     bool select_all_first;    // Ctrl+A before Ctrl+C
     const wchar_t* copied;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const CopyCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BoxCopying : public ShownForm, public ::testing::WithParamInterface<CopyCase> {};
