@@ -22,6 +22,7 @@ test_packages=(
   file                           # the .deb package's dependency scan
   devscripts                     # tests: hardening-check on the packaged programs
   clang libclang-rt-14-dev       # the sanitized build and the fuzzers
+  clang-format                   # scripts/check-format.sh: the C++ files' layout
   strace                         # the benchmark of the save command's system calls
   libqt6svg6                     # tests: Qt's SVG plugins present, and left unloaded at start
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build

@@ -84,6 +84,9 @@ struct Limit {
     const char* name;
     int more;          // descriptors free under the limit besides those open
     bool saves;        // whether a save succeeds at the limit
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const Limit& c, std::ostream* out) { *out << c.name; }
 };
 
 // The program's start: its main window, or how it ended where it ended

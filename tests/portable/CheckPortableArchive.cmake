@@ -5,8 +5,9 @@
 #       -P CheckPortableArchive.cmake
 # Makes the archive, unpacks it and checks what a user finds in it: the
 # programs, which run from there, with ASLR and NX, the text
-# on their use, the licence, and the notice of every library that the
-# linker maps show linked into them.
+# on their use, the licence, the notice of every library that the linker
+# maps show linked into them and of nothing else, and the licence texts the
+# notices point to.
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" emulator "${EMULATOR}")
 
@@ -30,7 +31,7 @@ if(failed)
 endif()
 
 # One folder named like the archive, with the programs and the texts.
-set(expected ${ARCHIVE}/LICENSE.txt ${ARCHIVE}/Project_Tormik.exe ${ARCHIVE}/README.txt
+set(expected ${ARCHIVE}/GPL-3.txt ${ARCHIVE}/LICENSE.txt ${ARCHIVE}/Project_Tormik.exe ${ARCHIVE}/README.txt
              ${ARCHIVE}/THIRD-PARTY-NOTICES.txt ${ARCHIVE}/tormik-eeprom.exe)
 file(GLOB_RECURSE found RELATIVE ${SCRATCH}/unpacked ${SCRATCH}/unpacked/*)
 list(SORT found)
@@ -41,7 +42,7 @@ set(folder ${SCRATCH}/unpacked/${ARCHIVE})
 
 # The texts: plain ASCII, CRLF line ends only, for Notepad. Read as bytes,
 # "0d 0a " for each CRLF, since a text read drops the CRs.
-foreach(name IN ITEMS README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt)
+foreach(name IN ITEMS README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt GPL-3.txt)
   file(READ ${folder}/${name} hex HEX)
   string(REGEX REPLACE "(..)" "\\1 " bytes "${hex}")
   string(REPLACE "0d 0a " "" bare "${bytes}")
@@ -95,6 +96,48 @@ foreach(text IN ITEMS "License: ZPL-2.1"
     fail("THIRD-PARTY-NOTICES.txt lacks: ${text}")
   endif()
 endforeach()
+
+# Nothing that was not linked: neither the parts of mingw-w64 under the GPL
+# (the profiler's, taken only by programs built for it) nor getopt, nor the
+# run-time libraries of GCC's other languages. Should the programs ever link
+# one of them, this test's premise is gone, and it says so.
+set(members)
+foreach(map IN LISTS maps)
+  file(STRINGS ${map} lines REGEX "^/[^ (]+\\([^)]+\\)")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^/[^ (]+\\(([^)]+)\\).*" "\\1" member "${line}")
+    list(APPEND members ${member})
+  endforeach()
+endforeach()
+foreach(unlinked IN ITEMS "getopt" "gcrt" "profil" "gmon" "mcount")
+  if("${members}" MATCHES "[-_]${unlinked}[^;]*\\.o")
+    fail("the programs now link mingw-w64's ${unlinked}: a notice of it belongs in the archive")
+  endif()
+endforeach()
+foreach(text IN ITEMS "mingw-w64-crt/misc/getopt.c" "mingw-w64-crt/profile/gcrt0.c" "License: Cygwin"
+                      "libgnat" "libgfortran" "libobjc" "/usr/share/")
+  string(FIND "${notices}" "${text}" at)
+  if(at GREATER_EQUAL 0)
+    fail("THIRD-PARTY-NOTICES.txt names ${text}, which is not in the programs")
+  endif()
+endforeach()
+# Each text the notices point to is beside them, as Debian ships it.
+string(REGEX MATCHALL "[A-Za-z0-9.-]+\\.txt beside this file" pointed "${notices}")
+if(NOT pointed)
+  fail("THIRD-PARTY-NOTICES.txt points to no licence text: GCC's is GPL-3.txt")
+endif()
+foreach(pointer IN LISTS pointed)
+  string(REPLACE " beside this file" "" name "${pointer}")
+  if(NOT EXISTS ${folder}/${name})
+    fail("THIRD-PARTY-NOTICES.txt points to ${name}, which the archive lacks")
+  endif()
+endforeach()
+file(READ ${folder}/GPL-3.txt shipped)
+file(READ /usr/share/common-licenses/GPL-3 licence)
+string(REPLACE "\r\n" "\n" shipped "${shipped}")
+if(NOT shipped STREQUAL licence)
+  fail("GPL-3.txt is not the GNU General Public License, version 3")
+endif()
 
 # The use: the avrdude recipe.
 file(READ ${folder}/README.txt text)

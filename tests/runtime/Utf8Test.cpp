@@ -12,6 +12,9 @@ struct DecodeCase {
     std::string text;
     std::size_t length;  // 0: no well-formed sequence
     char32_t code;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const DecodeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DecodeUtf8 : public testing::TestWithParam<DecodeCase> {};

@@ -13,6 +13,9 @@ struct ScaleCase {
     int font_pixel_height;     // of the design's 11
     int scaled_578;            // a stored width
     bool scales_layout;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const ScaleCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class DesignScaleTable : public testing::TestWithParam<ScaleCase> {};

@@ -13,6 +13,9 @@ struct BreakCase {
     std::u16string text;
     std::size_t width;
     std::u16string broken;  // the text with a '|' where each line is broken off
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const BreakCase& c, std::ostream* out) { *out << c.name; }
 };
 
 std::u16string Marked(const std::u16string& text, const std::vector<std::size_t>& breaks)

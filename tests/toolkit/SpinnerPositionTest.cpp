@@ -13,6 +13,9 @@ struct StepCase {
     int steps;
     bool moved;
     int position;
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SpinnerStep : public testing::TestWithParam<StepCase> {};
@@ -63,6 +66,9 @@ struct WriteBackCase {
     bool moved;
     std::string after;  // what the field shows after the step
     int changes;        // change events the step raised
+
+    // A failing case is reported by its name.
+    friend void PrintTo(const WriteBackCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SpinnerWriteBackStep : public testing::TestWithParam<WriteBackCase> {};

@@ -46,6 +46,12 @@ protected:
 
 enum class Front { MainWindowMinimised, AnotherWindowActive };
 
+// Each case is named, in a failure's report and in the test's name.
+void PrintTo(Front front, std::ostream* out)
+{
+    *out << (front == Front::MainWindowMinimised ? "MainWindowMinimised" : "AnotherWindowActive");
+}
+
 class BoxOwner : public BoxOverForm, public ::testing::WithParamInterface<Front> {};
 
 TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
@@ -219,26 +225,23 @@ TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
     }
 }
 
-std::string EndingName(const ::testing::TestParamInfo<Ending>& info)
+void PrintTo(Ending ending, std::ostream* out)
 {
-    switch (info.param) {
-    case Ending::Quit: return "Quit";
-    case Ending::WindowDestroyed: return "WindowDestroyed";
+    switch (ending) {
+    case Ending::Quit: *out << "Quit"; return;
+    case Ending::WindowDestroyed: *out << "WindowDestroyed"; return;
     case Ending::BoxDestroyed: break;
     }
-    return "BoxDestroyed";
+    *out << "BoxDestroyed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, BoxEnding,
                          ::testing::Values(Ending::Quit, Ending::WindowDestroyed, Ending::BoxDestroyed),
-                         &EndingName);
+                         ::testing::PrintToStringParamName());
 
 INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
                          ::testing::Values(Front::MainWindowMinimised, Front::AnotherWindowActive),
-                         [](const auto& info) {
-                             return info.param == Front::MainWindowMinimised ? "MainWindowMinimised"
-                                                                             : "AnotherWindowActive";
-                         });
+                         ::testing::PrintToStringParamName());
 
 // --- pasting and copying -----------------------------------------------------------
 
@@ -268,6 +271,8 @@ bool AnotherProgramCopies(const std::wstring& text)
 // queue, the control's own handling of each left to it.
 enum class PasteWay { PasteMessage, CtrlV, ShiftInsert, ContextMenu };
 constexpr const char* kPasteWayNames[] = {"PasteMessage", "CtrlV", "ShiftInsert", "ContextMenu"};
+
+void PrintTo(PasteWay way, std::ostream* out) { *out << kPasteWayNames[static_cast<int>(way)]; }
 
 // The context menu's Paste, clicked as the user does, by a timer that the
 // menu's own loop delivers once the menu is up.
@@ -342,7 +347,7 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
 INSTANTIATE_TEST_SUITE_P(Ways, PastesBox,
                          ::testing::Values(PasteWay::PasteMessage, PasteWay::CtrlV, PasteWay::ShiftInsert,
                                            PasteWay::ContextMenu),
-                         [](const auto& info) { return std::string(kPasteWayNames[static_cast<int>(info.param)]); });
+                         ::testing::PrintToStringParamName());
 
 struct PasteCase {
     const char* name;
