@@ -26,9 +26,7 @@ constexpr UINT kShownMessage = WM_APP;
 constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME;
 
 // Whether no other program is in front: the box, which answers what the
-// user did in this one, then comes in front. In front of another program it
-// would take the keys typed there; the system's own box does not force
-// itself forward either.
+// user did in this one, then comes in front.
 bool NoOtherProgramInFront()
 {
     const HWND front = GetForegroundWindow();
@@ -38,10 +36,10 @@ bool NoOtherProgramInFront()
 
 // The box's template: a dialog of the system's class with no controls, the
 // title in its caption; its controls and size come as it starts.
-std::vector<WORD> BoxTemplate(const std::wstring& title)
+std::vector<WORD> BoxTemplate(const std::wstring& title, bool come_forward)
 {
     DLGTEMPLATE dialog{};
-    dialog.style = kDialogStyle | (NoOtherProgramInFront() ? DS_SETFOREGROUND : 0);
+    dialog.style = kDialogStyle | (come_forward ? DS_SETFOREGROUND : 0);
     dialog.dwExtendedStyle = WS_EX_DLGMODALFRAME;
     std::vector<WORD> words(sizeof dialog / sizeof(WORD));
     std::memcpy(words.data(), &dialog, sizeof dialog);
@@ -164,9 +162,13 @@ void MessageDialog::Run(HWND__* owner)
     // The dialog manager disables the owner while the box is up, runs its
     // loop, and leaves a quit asked for meanwhile to the main loop; a box
     // that cannot be made shows nothing.
-    const std::vector<WORD> dialog = BoxTemplate(title_);
+    come_forward_ = NoOtherProgramInFront();
+    const std::vector<WORD> dialog = BoxTemplate(title_, come_forward_);
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()),
                             owner, &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
+    // A quit ends the loop without the box's end, which enables the owner:
+    // the window behind stays usable however the box went.
+    if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
     window_ = nullptr;
 }
 
@@ -262,9 +264,12 @@ bool MessageDialog::Start()
     text_keys_.emplace(text, keys);
     button_keys_.emplace(button, keys);
     SendMessageW(window_, DM_SETDEFID, IDOK, 0);
-    SetFocus(button);
+    // Focusing activates, and on Wine so does the dialog manager's showing
+    // it: behind another program the box is shown inactive, and the dialog
+    // manager focuses OK, its one tab stop, once the user activates it.
+    if (come_forward_) SetFocus(button);
     SetWindowPos(window_, nullptr, layout.window.left, layout.window.top, Width(layout.window),
-                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE);
+                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE | (come_forward_ ? 0 : SWP_SHOWWINDOW));
     return true;
 }
 
@@ -272,7 +277,7 @@ bool MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::
 {
     switch (message) {
     case WM_INITDIALOG:
-        // The focus is on OK already, where it was set. The box sounds once
+        // The focus is on OK already where it was set. The box sounds once
         // it is on the screen, which the dialog manager does after this.
         if (Start())
             PostMessageW(window_, kShownMessage, 0, 0);

@@ -65,6 +65,10 @@ private:
     HFONT__* font_ = nullptr;
     bool own_font_ = false;
     HWND__* owner_ = nullptr;
+    // Whether the box comes in front: no other program is there. In front
+    // of another program it would take the keys typed there; the system's
+    // own box does not force itself forward either.
+    bool come_forward_ = true;
     HWND__* window_ = nullptr;
     std::optional<Subclass> text_keys_;    // the text's and the button's,
     std::optional<Subclass> button_keys_;  // while they are up

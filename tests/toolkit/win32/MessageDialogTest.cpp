@@ -240,7 +240,7 @@ public:
     ProgramInFront()
     {
         const std::wstring path = HelperPath(L"program_in_front.exe");
-        std::wstring command = L"\"" + path + L"\" " + kTitle;
+        std::wstring command = L"\"" + path + L"\" другая-программа";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
@@ -251,7 +251,14 @@ public:
     ~ProgramInFront()
     {
         if (!process_.hProcess) return;
-        if (const HWND window = FindWindowW(nullptr, kTitle)) PostMessageW(window, WM_CLOSE, 0, 0);
+        EnumWindows(
+            [](HWND window, LPARAM process) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == static_cast<DWORD>(process)) PostMessageW(window, WM_CLOSE, 0, 0);
+                return TRUE;
+            },
+            static_cast<LPARAM>(process_.dwProcessId));
         if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
         CloseHandle(process_.hThread);
         CloseHandle(process_.hProcess);
@@ -261,43 +268,51 @@ public:
 
     bool InFront() const
     {
-        const HWND window = FindWindowW(nullptr, kTitle);
-        return window && GetForegroundWindow() == window;
+        DWORD front = 0;
+        return process_.hProcess && GetWindowThreadProcessId(GetForegroundWindow(), &front) &&
+               front == process_.dwProcessId;
     }
 
 private:
-    static constexpr const wchar_t* kTitle = L"другая программа";
     PROCESS_INFORMATION process_{};
 };
 
+class BoxInFront : public BoxOverForm, public ::testing::WithParamInterface<bool> {};
+
 // The box comes in front where the program is, and not in front of another
-// program, where it would take the keys typed there.
-TEST_F(BoxOverForm, TheBoxComesInFrontOnlyOfThisProgram)
+// program, where it would take the keys typed there: shown there inactive,
+// it has the focus on OK once the user activates it.
+TEST_P(BoxInFront, TheBoxComesInFrontOnlyOfThisProgram)
 {
-    for (const bool other_program : {false, true}) {
-        std::optional<ProgramInFront> other;
-        if (other_program) {
-            other.emplace();
-            ASSERT_TRUE(other->InFront());
-        } else {
-            SetForegroundWindow(Window());
-            Pump(Window(), 50);
-            ASSERT_EQ(GetForegroundWindow(), Window());
-        }
-        HWND front = nullptr, shown = nullptr;
-        bool other_in_front = false;
-        const auto boxes = AnswerBoxes([&] { toolkit::ShowFailureText("File access denied."); },
-                                       [&](HWND box) {
-                                           Pump(box, 50);
-                                           shown = box;
-                                           front = GetForegroundWindow();
-                                           other_in_front = other && other->InFront();
-                                       });
-        ASSERT_EQ(boxes.size(), 1u) << other_program;
-        EXPECT_EQ(front == shown, !other_program) << other_program;
-        EXPECT_EQ(other_in_front, other_program);
+    const bool other_program = GetParam();
+    std::optional<ProgramInFront> other;
+    if (other_program) {
+        other.emplace();
+        ASSERT_TRUE(other->InFront());
+    } else {
+        SetForegroundWindow(Window());
+        Pump(Window(), 50);
+        ASSERT_EQ(GetForegroundWindow(), Window());
     }
+    bool box_in_front = false, box_shown = false, other_in_front = false, ok_focused = false;
+    const auto boxes = AnswerBoxes([] { toolkit::ShowFailureText("File access denied."); }, [&](HWND box) {
+        Pump(box, 50);
+        box_shown = IsWindowVisible(box);
+        box_in_front = GetForegroundWindow() == box;
+        other_in_front = other && other->InFront();
+        SetForegroundWindow(box);
+        Pump(box, 50);
+        ok_focused = GetFocus() == GetDlgItem(box, IDOK);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(box_shown);
+    EXPECT_EQ(box_in_front, !other_program);
+    EXPECT_EQ(other_in_front, other_program);
+    EXPECT_TRUE(ok_focused);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fronts, BoxInFront, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AnotherProgram" : "ThisProgram"; });
 
 // --- pasting and copying -----------------------------------------------------------
 
