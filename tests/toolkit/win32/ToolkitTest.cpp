@@ -789,6 +789,8 @@ struct BoxKey {
     const char* name;
     WPARAM key;
     bool after_tab;
+
+    friend void PrintTo(const BoxKey& key, std::ostream* os) { *os << key.name; }
 };
 
 class BoxKeys : public ShownForm, public ::testing::WithParamInterface<BoxKey> {};
@@ -799,16 +801,15 @@ class BoxKeys : public ShownForm, public ::testing::WithParamInterface<BoxKey> {
 TEST_P(BoxKeys, EscEnterAndSpaceCloseTheBox)
 {
     const auto [name, key, after_tab] = GetParam();
-    bool closed = false;
-    HWND focus = nullptr;
+    bool closed = false, on_ok = false;
     AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
         if (after_tab) PressKey(box, VK_TAB, L'\t');
-        focus = GetFocus();
+        on_ok = GetFocus() == GetDlgItem(box, IDOK);
         PressKey(box, key, key == VK_SPACE ? L' ' : key == VK_RETURN ? L'\r' : L'\x1b');
         closed = !IsWindowVisible(box);
     });
     EXPECT_TRUE(closed);
-    EXPECT_TRUE(focus && GetDlgCtrlID(focus) == IDOK);
+    EXPECT_TRUE(on_ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
