@@ -70,8 +70,8 @@ struct ShownWindow {
         : window(std::make_unique<TF_Tormik>(file_system))
     {
         // As the application shows it.
-        window->Native()->show();
         window->FocusFirst();
+        window->Native()->show();
         if (!QTest::qWaitForWindowActive(window->Native())) qWarning("window not active");
     }
 };

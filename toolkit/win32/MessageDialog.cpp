@@ -139,7 +139,9 @@ struct MessageDialog::Layout {
 };
 
 MessageDialog::MessageDialog(Icon icon, std::string_view title, std::string_view text)
-    : icon_(icon), title_(runtime::WideText(title)), message_(ToU16(runtime::WideText(text)), icon == Icon::Error)
+    : icon_(icon),
+      title_(runtime::WideText(title)),
+      message_(ToU16(runtime::WideText(text)), icon == Icon::Error)
 {
 }
 
@@ -166,8 +168,8 @@ void MessageDialog::Run(HWND__* owner)
     const std::vector<WORD> dialog = BoxTemplate(title_, come_forward_);
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()),
                             owner, &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
-    // A quit ends the loop without the box's end, which enables the owner:
-    // the window behind stays usable however the box went.
+    // A quit ends the loop without EndDialog, which is what enables the
+    // owner again: the window behind stays usable however the box went.
     if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
     window_ = nullptr;
 }
