@@ -4,7 +4,7 @@
 #include "eeprom/SaveEepromImage.h"
 #include "runtime/StrToInt.h"
 #include "toolkit/Application.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/MessageDialog.h"
 #include "toolkit/Rgb.h"
 
 #include <string_view>
@@ -51,14 +51,13 @@ TF_Tormik::TF_Tormik(runtime::FileSystem& file_system)
     E_med->OnChange = [this] { E_medChange(); };
     E_max->OnChange = [this] { E_maxChange(); };
     B_generate->OnClick = [this] { B_generateClick(); };
-    FocusFirst();
 }
 
 void TF_Tormik::B_generateClick()
 {
     eeprom::SaveEepromImage(E_min->Text(), E_med->Text(), E_max->Text(), eeprom::EepromFileName,
                             file_system_);
-    toolkit::ShowMessageBox(toolkit::Application::Title(),
+    toolkit::ShowMessageBox(*this, toolkit::Application::Title(),
                             "Сохранение завершено!! Файл находится в папке с программой. "
                             "Имя: generated_eeprom.bin");
 }

@@ -8,7 +8,7 @@
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

@@ -1,7 +1,8 @@
 #include "toolkit/Application.h"
 
 #include "toolkit/Dispatch.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/MessageDialog.h"
 
 #include <cstdio>
 
@@ -9,7 +10,7 @@ namespace toolkit {
 
 void ShowFailureText(std::string_view text)
 {
-    ShowErrorBox(Application::Title(), text);
+    ShowErrorBox(Form::InUse(), Application::Title(), text);
 }
 
 void Application::ShowStartFailure(std::string_view text)

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "toolkit/BoxOwnership.h"
 #include "toolkit/Form.h"
 #include "toolkit/RunHandler.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,8 +25,8 @@ public:
     // The title rule applied to the running executable's file name.
     static std::string Title();
 
-    // Creates the main window, which the application owns and which owns
-    // every box from then on, and assigns it to `form`. A failure while it is made is shown in the error display
+    // Creates the main window, which the application owns, and assigns it
+    // to `form`. A failure while it is made is shown in the error display
     // and on standard error (should no box be drawn); Run then ends at once.
     template <typename FormType>
     void CreateForm(FormType*& form)
@@ -38,7 +36,6 @@ public:
                 auto created = std::make_unique<FormType>();
                 form = created.get();
                 main_form_ = std::move(created);
-                box_ownership_.emplace(*main_form_);
             },
             &ShowStartFailure);
     }
@@ -54,8 +51,6 @@ private:
     // Declared first: it outlives the form.
     std::unique_ptr<native::Application> native_;
     std::unique_ptr<Form> main_form_;
-    // Declared last: the boxes lose their owner before it goes.
-    std::optional<BoxOwnership> box_ownership_;
 };
 
 // The process's current folder, with the platform's separators.

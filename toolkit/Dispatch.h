@@ -7,7 +7,9 @@
 namespace toolkit {
 
 // The error display every handler's failure goes to: a modal box with the
-// error icon, one OK button and the application's title.
+// error icon, one OK button and the application's title, owned by the form
+// the user works in (Form::InUse): the handlers' controls do not know their
+// form, and the program has one.
 void ShowFailureText(std::string_view text);
 
 // Runs an event handler; a failure that leaves it goes to the error display

@@ -41,6 +41,10 @@ public:
     // The focus to the first control in tab order, its text selected.
     void FocusFirst();
 
+    // The form the user works in: the active window where it is a form,
+    // else a form that is shown (minimised included); null where none is.
+    static const Form* InUse();
+
     // The platform's window behind it.
     native::Form* Native() const { return native_.get(); }
 

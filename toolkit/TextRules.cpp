@@ -22,25 +22,6 @@ char32_t ToLower(char32_t c)
     return c;
 }
 
-constexpr std::string_view kFirstStrongIsolate = "\u2068";
-constexpr std::string_view kPopDirectionalIsolate = "\u2069";
-
-std::size_t Count(std::string_view text, std::string_view what)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(what); at != std::string_view::npos;
-         at = text.find(what, at + what.size()))
-        ++count;
-    return count;
-}
-
-std::string Repeated(std::string_view text, std::size_t times)
-{
-    std::string out;
-    for (std::size_t i = 0; i < times; ++i) out += text;
-    return out;
-}
-
 }  // namespace
 
 std::string TitleFromFileName(std::string_view file_name)
@@ -67,48 +48,6 @@ std::string WithFullStop(std::string_view message)
     const runtime::Utf8Sequence character = runtime::DecodeUtf8(last);
     const char32_t code = character.length ? character.code : static_cast<unsigned char>(last[0]);
     return code <= U'.' ? std::string(message) : std::string(message) + '.';
-}
-
-QuoteIsolation QuoteIsolationOf(std::string_view message)
-{
-    const std::size_t open = message.find('\'');
-    const std::size_t close = message.rfind('\'');
-    if (open == std::string_view::npos || open == close) return {};
-    const std::string_view quoted = message.substr(open + 1, close - open - 1);
-    // A pasted isolate terminator would end our isolate early, and a pasted
-    // initiator would take our terminator: one more of ours for each.
-    return {Count(quoted, kPopDirectionalIsolate) + 1,
-            Count(quoted, "\u2066") + Count(quoted, "\u2067") + Count(quoted, kFirstStrongIsolate) + 1};
-}
-
-bool IsolateRuns::Contain(std::size_t at) const
-{
-    return (at >= opening_start && at < opening_end) || (at >= closing_start && at < closing_end);
-}
-
-IsolateRuns IsolateRunsOf(std::string_view message, std::size_t first_apostrophe,
-                          std::size_t last_apostrophe)
-{
-    const QuoteIsolation isolation = QuoteIsolationOf(message);
-    if (!isolation.opening) return {};
-    const std::size_t opening_start = first_apostrophe + 1;
-    const std::size_t closing_start = last_apostrophe + isolation.opening;
-    return {opening_start, opening_start + isolation.opening, closing_start,
-            closing_start + isolation.closing};
-}
-
-std::string WithQuoteIsolated(std::string_view message)
-{
-    const QuoteIsolation isolation = QuoteIsolationOf(message);
-    if (!isolation.opening) return std::string(message);
-    const std::size_t open = message.find('\'');
-    const std::size_t close = message.rfind('\'');
-    std::string shown(message.substr(0, open + 1));
-    shown += Repeated(kFirstStrongIsolate, isolation.opening);
-    shown += message.substr(open + 1, close - open - 1);
-    shown += Repeated(kPopDirectionalIsolate, isolation.closing);
-    shown += message.substr(close);
-    return shown;
 }
 
 std::string ErrorText(std::string_view message)

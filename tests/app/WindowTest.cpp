@@ -70,6 +70,8 @@ struct ShownWindow {
     explicit ShownWindow(runtime::FileSystem& file_system = runtime::SystemFileSystem())
         : window(std::make_unique<TF_Tormik>(file_system))
     {
+        // As the application shows it.
+        window->FocusFirst();
         window->Native()->show();
         if (!QTest::qWaitForWindowActive(window->Native())) qWarning("window not active");
     }
@@ -499,6 +501,20 @@ private slots:
         QGuiApplication::clipboard()->setText("abc");
         QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(copied, (QStringList{"'abc' is not a valid integer value.", "abc'"}));
+    }
+
+    // The window owns its boxes: the save's, and the error display's for a
+    // field's failure.
+    void theWindowOwnsItsBoxes()
+    {
+        ShownWindow shown;
+        TF_Tormik& window = *shown.window;
+        const auto failed = Paste(window.E_min->Native(), "abc");
+        const auto saved = Click(window.B_generate->Native());
+        QCOMPARE(failed.size(), size_t(1));
+        QCOMPARE(failed[0].owner, window.Native());
+        QCOMPARE(saved.size(), size_t(1));
+        QCOMPARE(saved[0].owner, window.Native());
     }
 
     void hugePastesGetAReadableErrorDisplay_data()

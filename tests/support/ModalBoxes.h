@@ -1,7 +1,7 @@
 #pragma once
 
 #include "toolkit/Application.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -25,6 +25,7 @@ struct BoxReading {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
+    const QWidget* owner = nullptr;  // the box's parent
 };
 
 // What ShownIcon reads from a picture that is none of the style's box icons.
@@ -57,7 +58,7 @@ inline QMessageBox::Icon ShownIcon(const toolkit::native::MessageDialog& box)
 inline BoxReading ReadBox(const toolkit::native::MessageDialog& box)
 {
     return {box.windowTitle(), box.text(), ShownIcon(box),
-            QMessageBox::StandardButtons(int(box.Buttons()->standardButtons()))};
+            QMessageBox::StandardButtons(int(box.Buttons()->standardButtons())), box.parentWidget()};
 }
 
 // Runs `action`; every modal message box that appears meanwhile is read back

@@ -6,7 +6,7 @@
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
 #include "toolkit/qt/Label.h"
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageDialog.h"
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
 
@@ -95,6 +95,9 @@ constexpr toolkit::ControlLayout kTestControls[] = {
     {"bold", toolkit::ControlKind::Label, 10, 70, 100, 13, "Жирный", -1, true},
 };
 
+// What shows a box: the box itself, or the error display.
+enum class Shower { MessageBox, ErrorBox, ErrorDisplayActive, ErrorDisplayBehindAnother };
+
 toolkit::FormLayout TestLayout(int font_pixel_height)
 {
     return {"Форма", 200, 100, "Tahoma", font_pixel_height, kTestControls};
@@ -157,6 +160,9 @@ QStringList ShownNotifications(const QWidget& window)
 
 class ToolkitTest : public QObject {
     Q_OBJECT
+
+    // What the boxes shown here are owned by, itself not shown.
+    const toolkit::Form box_owner_{TestLayout(13)};
 
 private slots:
     // --- application object and its boxes ---------------------------------
@@ -263,7 +269,7 @@ private slots:
                     if (isolated)
                         toolkit::Dispatch([&] { throw std::runtime_error(message); });
                     else
-                        toolkit::ShowMessageBox("Title", message);
+                        toolkit::ShowMessageBox(box_owner_, "Title", message);
                 },
                 [&](toolkit::native::MessageDialog& box) {
                     const QTextBlock block = box.TextView()->document()->begin();
@@ -281,7 +287,7 @@ private slots:
     void boxIsAsWideAsItsTitleNeeds()
     {
         const QString title = "Project_tormik — a title longer than the message";
-        OnBox([&] { toolkit::ShowErrorBox(title.toStdString(), "File access denied."); },
+        OnBox([&] { toolkit::ShowErrorBox(&box_owner_, title.toStdString(), "File access denied."); },
               [&](toolkit::native::MessageDialog& box) {
                   QVERIFY(box.width() >= box.fontMetrics().horizontalAdvance(title) + 100);
                   QCOMPARE(LinesOf(box).lines, QStringList{"File access denied."});
@@ -290,7 +296,7 @@ private slots:
 
     void boxTextCanBeSelectedAndCopied()
     {
-        OnBox([] { toolkit::ShowErrorBox("Title", "I/O error 28."); },
+        OnBox([this] { toolkit::ShowErrorBox(&box_owner_, "Title", "I/O error 28."); },
               [](toolkit::native::MessageDialog& box) {
                   QVERIFY(box.TextView()->textInteractionFlags() & Qt::TextSelectableByMouse);
                   // Nothing selected: Ctrl+C copies the whole text.
@@ -418,7 +424,11 @@ private slots:
     {
         QFETCH(bool, error);
         QFETCH(QAccessible::Role, role);
-        OnBox([&] { (error ? toolkit::ShowErrorBox : toolkit::ShowMessageBox)("Title", "Text"); },
+        OnBox(
+            [&] {
+                if (error) toolkit::ShowErrorBox(&box_owner_, "Title", "Text");
+                else toolkit::ShowMessageBox(box_owner_, "Title", "Text");
+            },
               [&](toolkit::native::MessageDialog& box) {
                   QCOMPARE(QAccessible::queryAccessibleInterface(&box)->role(), role);
               });
@@ -426,12 +436,75 @@ private slots:
 
     void messageBoxShowsPlainTextWithoutIcon()
     {
-        const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Title", "<b>5</b>"); });
+        const auto boxes = AnswerBoxes([this] { toolkit::ShowMessageBox(box_owner_, "Title", "<b>5</b>"); });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].title, QString("Title"));
         QCOMPARE(boxes[0].text, QString("<b>5</b>"));
         QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    // Each box is owned by the form that shows it; the error display's by the
+    // form the user works in, also with another window in front.
+    void boxIsOwnedByItsForm_data()
+    {
+        QTest::addColumn<int>("shown_by");
+        QTest::newRow("message box") << int(Shower::MessageBox);
+        QTest::newRow("error box") << int(Shower::ErrorBox);
+        QTest::newRow("error display, form active") << int(Shower::ErrorDisplayActive);
+        QTest::newRow("error display, another window active") << int(Shower::ErrorDisplayBehindAnother);
+    }
+    void boxIsOwnedByItsForm()
+    {
+        QFETCH(int, shown_by);
+        const auto shower = Shower(shown_by);
+        toolkit::Form form(TestLayout(11));
+        form.Native()->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.Native()));
+        QWidget other;
+        if (shower == Shower::ErrorDisplayBehindAnother) {
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+        }
+        QWidget* parent = nullptr;
+        OnBox(
+            [&] {
+                if (shower == Shower::MessageBox) toolkit::ShowMessageBox(form, "Title", "Text");
+                else if (shower == Shower::ErrorBox) toolkit::ShowErrorBox(&form, "Title", "Text");
+                else toolkit::Dispatch([] { throw std::runtime_error("Disk full"); });
+            },
+            [&](toolkit::native::MessageDialog& box) { parent = box.parentWidget(); });
+        QCOMPARE(parent, static_cast<QWidget*>(form.Native()));
+    }
+
+    // Tab leaves the focus on OK, the text being reached with the mouse
+    // only, so that each of these keys after it still closes the box.
+    void escEnterAndSpaceCloseTheBox_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("after_tab");
+        for (const bool after_tab : {false, true}) {
+            const char* const where = after_tab ? " after Tab" : "";
+            QTest::addRow("Esc%s", where) << int(Qt::Key_Escape) << after_tab;
+            QTest::addRow("Enter%s", where) << int(Qt::Key_Return) << after_tab;
+            QTest::addRow("Space%s", where) << int(Qt::Key_Space) << after_tab;
+        }
+    }
+    void escEnterAndSpaceCloseTheBox()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, after_tab);
+        bool closed = false;
+        OnBox([this] { toolkit::ShowMessageBox(box_owner_, "Title", "Готово"); },
+              [&](toolkit::native::MessageDialog& box) {
+                  if (after_tab) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                  QCOMPARE(QApplication::focusWidget(),
+                           static_cast<QWidget*>(box.Buttons()->button(QDialogButtonBox::Ok)));
+                  QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+                  closed = !box.isVisible();
+              });
+        QVERIFY(closed);
     }
 
     void qtTextsAreInRussian()
@@ -455,7 +528,7 @@ private slots:
             button = ok->text();
             ok->click();
         });
-        toolkit::ShowErrorBox("Title", "Text");
+        toolkit::ShowErrorBox(&box_owner_, "Title", "Text");
         QCOMPARE(button, QString("OK"));
     }
 

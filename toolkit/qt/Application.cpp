@@ -134,8 +134,10 @@ std::string Application::Title()
 int Application::Run()
 {
     if (!main_form_) return 1;
-    main_form_->Native()->show();
+    // Before it is shown: on its activation Qt would choose a focus of its
+    // own.
     main_form_->FocusFirst();
+    main_form_->Native()->show();
     native_->exec();
     return 0;
 }

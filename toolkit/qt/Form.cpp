@@ -9,6 +9,7 @@
 #include "toolkit/qt/UpDown.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QScreen>
@@ -30,7 +31,7 @@ QAccessibleInterface* AccessibleForm(const QString& class_name, QObject* object)
 }  // namespace
 
 Form::Form(toolkit::Form& surface, const FormLayout& layout)
-    : scale_(static_cast<int>(std::lround(screen()->logicalDotsPerInchY())))
+    : surface_(surface), scale_(static_cast<int>(std::lround(screen()->logicalDotsPerInchY())))
 {
     QAccessible::installFactory(&AccessibleForm);  // once, however many forms
     setWindowTitle(FromUtf8(layout.caption));
@@ -169,6 +170,16 @@ void Form::SetTabOrder(const FormLayout& layout)
 Form::Form(const FormLayout& layout) : native_(std::make_unique<native::Form>(*this, layout)) {}
 
 Form::~Form() = default;
+
+const Form* Form::InUse()
+{
+    if (const auto* active = qobject_cast<const native::Form*>(QApplication::activeWindow()))
+        return &active->Surface();
+    for (const QWidget* window : QApplication::topLevelWidgets())
+        if (const auto* form = qobject_cast<const native::Form*>(window); form && form->isVisible())
+            return &form->Surface();
+    return nullptr;
+}
 
 void Form::FocusFirst()
 {

@@ -26,6 +26,8 @@ public:
     // The control the Tab order starts with, or null.
     QWidget* FirstInTabOrder() const { return first_in_tab_order_; }
 
+    const toolkit::Form& Surface() const { return surface_; }
+
 protected:
     // A change of the application's palette: the background is made again
     // from its new button colour.
@@ -49,6 +51,7 @@ private:
     void AttachBuddies(const toolkit::Form& surface, const FormLayout& layout);
     void SetTabOrder(const FormLayout& layout);
 
+    const toolkit::Form& surface_;
     DesignScale scale_;
     QWidget* first_in_tab_order_ = nullptr;
 };

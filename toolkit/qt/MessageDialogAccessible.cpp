@@ -1,6 +1,6 @@
 #include "toolkit/qt/MessageDialogAccessible.h"
 
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageDialog.h"
 
 #include <QAccessibleWidget>
 

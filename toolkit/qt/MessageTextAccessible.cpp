@@ -1,6 +1,6 @@
 #include "toolkit/qt/MessageTextAccessible.h"
 
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageDialog.h"
 
 #include <QTextEdit>
 
@@ -27,14 +27,29 @@ QTextEdit* MessageTextAccessible::View() const
     return static_cast<QTextEdit*>(widget());
 }
 
-const MessageDialog& MessageTextAccessible::Box() const
+const ShownText& MessageTextAccessible::Message() const
 {
-    return *static_cast<const MessageDialog*>(widget()->parentWidget());
+    return static_cast<const MessageDialog*>(widget()->parentWidget())->Message();
+}
+
+int MessageTextAccessible::GivenOffset(int shown) const
+{
+    return static_cast<int>(Message().GivenOffset(static_cast<std::size_t>(shown)));
+}
+
+int MessageTextAccessible::ShownOffset(int given) const
+{
+    return static_cast<int>(Message().ShownOffset(static_cast<std::size_t>(std::max(given, 0))));
+}
+
+QString MessageTextAccessible::GivenText() const
+{
+    return QString::fromStdU16String(Message().Given());
 }
 
 QString MessageTextAccessible::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Name || t == QAccessible::Value) return Box().GivenText();
+    if (t == QAccessible::Name || t == QAccessible::Value) return GivenText();
     return QAccessibleWidget::text(t);
 }
 
@@ -58,8 +73,8 @@ void MessageTextAccessible::selection(int selectionIndex, int* startOffset, int*
     *startOffset = *endOffset = 0;
     const QTextCursor cursor = View()->textCursor();
     if (selectionIndex != 0 || !cursor.hasSelection()) return;
-    *startOffset = static_cast<int>(Box().GivenOffset(cursor.selectionStart()));
-    *endOffset = static_cast<int>(Box().GivenOffset(cursor.selectionEnd()));
+    *startOffset = GivenOffset(cursor.selectionStart());
+    *endOffset = GivenOffset(cursor.selectionEnd());
 }
 
 int MessageTextAccessible::selectionCount() const
@@ -70,8 +85,8 @@ int MessageTextAccessible::selectionCount() const
 void MessageTextAccessible::Select(int start, int end)
 {
     QTextCursor cursor = View()->textCursor();
-    cursor.setPosition(Box().ShownOffset(start));
-    cursor.setPosition(Box().ShownOffset(end), QTextCursor::KeepAnchor);
+    cursor.setPosition(ShownOffset(start));
+    cursor.setPosition(ShownOffset(end), QTextCursor::KeepAnchor);
     View()->setTextCursor(cursor);
 }
 
@@ -92,7 +107,7 @@ void MessageTextAccessible::setSelection(int selectionIndex, int startOffset, in
 
 int MessageTextAccessible::cursorPosition() const
 {
-    return static_cast<int>(Box().GivenOffset(View()->textCursor().position()));
+    return GivenOffset(View()->textCursor().position());
 }
 
 void MessageTextAccessible::setCursorPosition(int position)
@@ -102,18 +117,18 @@ void MessageTextAccessible::setCursorPosition(int position)
 
 QString MessageTextAccessible::text(int startOffset, int endOffset) const
 {
-    return Box().GivenText().mid(startOffset, endOffset - startOffset);
+    return GivenText().mid(startOffset, endOffset - startOffset);
 }
 
 int MessageTextAccessible::characterCount() const
 {
-    return static_cast<int>(Box().GivenText().size());
+    return static_cast<int>(GivenText().size());
 }
 
 QRect MessageTextAccessible::characterRect(int offset) const
 {
     QTextCursor cursor = View()->textCursor();
-    cursor.setPosition(Box().ShownOffset(offset));
+    cursor.setPosition(ShownOffset(offset));
     const QRect left = View()->cursorRect(cursor);
     cursor.movePosition(QTextCursor::NextCharacter);
     const QRect right = View()->cursorRect(cursor);
@@ -126,7 +141,7 @@ QRect MessageTextAccessible::characterRect(int offset) const
 int MessageTextAccessible::offsetAtPoint(const QPoint& point) const
 {
     const QPoint local = View()->viewport()->mapFromGlobal(point);
-    return static_cast<int>(Box().GivenOffset(View()->cursorForPosition(local).position()));
+    return GivenOffset(View()->cursorForPosition(local).position());
 }
 
 void MessageTextAccessible::scrollToSubstring(int startIndex, int endIndex)

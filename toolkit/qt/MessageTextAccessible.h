@@ -4,9 +4,12 @@
 
 class QTextEdit;
 
+namespace toolkit {
+class ShownText;
+}
+
 namespace toolkit::native {
 
-class MessageDialog;
 
 // What a screen reader is told of a box's message: a static text, as a
 // message box's label is, holding the message as given. The isolates the box
@@ -41,7 +44,11 @@ public:
 
 private:
     QTextEdit* View() const;
-    const MessageDialog& Box() const;
+    // The box's message, and the mapping of its offsets, written once there.
+    const ShownText& Message() const;
+    QString GivenText() const;
+    int GivenOffset(int shown) const;
+    int ShownOffset(int given) const;
     // Selects from `start` to `end`, offsets in the given text.
     void Select(int start, int end);
 };

@@ -54,8 +54,9 @@ void Application::Deliver(HWND__* main_window, MSG* message)
 
 void Application::ShowAsStarted(Form& form)
 {
-    form.Show(StartupShowCommand());
+    // First: the form gives the focus to it as the window is activated.
     form.FocusFirst();
+    form.Show(StartupShowCommand());
 }
 
 }  // namespace native

@@ -11,7 +11,9 @@
 #include <commctrl.h>
 
 #include <stdexcept>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace toolkit {
@@ -125,7 +127,7 @@ Form::Window::~Window()
     DestroyWindow(handle);
 }
 
-Form::Form(toolkit::Form& surface, const FormLayout& layout) : scale_(ScreenDpi())
+Form::Form(toolkit::Form& surface, const FormLayout& layout) : surface_(surface), scale_(ScreenDpi())
 {
     RegisterFormClass();
     const int pixel_height = scale_.FontPixelHeight(layout.font_pixel_height);
@@ -292,7 +294,32 @@ std::intptr_t Form::HandleMessage(unsigned message, std::uintptr_t wparam, std::
     return DefWindowProcW(Handle(), message, wparam, lparam);
 }
 
+const Form* Form::OfWindow(HWND__* window)
+{
+    wchar_t name[std::size(kWindowClass) + 1] = {};
+    if (!window || !GetClassNameW(window, name, static_cast<int>(std::size(name))) ||
+        std::wstring_view(name) != kWindowClass)
+        return nullptr;
+    return reinterpret_cast<const Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
 }  // namespace native
+
+const Form* Form::InUse()
+{
+    if (const native::Form* active = native::Form::OfWindow(GetActiveWindow())) return &active->Surface();
+    const native::Form* shown = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM found) {
+            const native::Form* form = native::Form::OfWindow(window);
+            if (!form || !IsWindowVisible(window)) return TRUE;
+            *reinterpret_cast<const native::Form**>(found) = form;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&shown));
+    return shown ? &shown->Surface() : nullptr;
+}
 
 Form::Form(const FormLayout& layout) : native_(std::make_unique<native::Form>(*this, layout)) {}
 

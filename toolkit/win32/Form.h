@@ -48,6 +48,10 @@ public:
     void Show(int show_command);
 
     HWND__* Handle() const { return window_.handle; }
+    const toolkit::Form& Surface() const { return surface_; }
+
+    // The form whose window `window` is, or null.
+    static const Form* OfWindow(HWND__* window);
 
 private:
     friend struct WindowProcedure<Form>;
@@ -79,6 +83,7 @@ private:
         ~Window();
     };
 
+    const toolkit::Form& surface_;
     Font font_;
     Font bold_font_;
     Window window_;

@@ -2,9 +2,9 @@
 
 #include "toolkit/LineBreaks.h"
 #include "toolkit/ScaledBy.h"
-#include "toolkit/TextRules.h"
 #include "toolkit/Dispatch.h"
 #include "toolkit/win32/Annotation.h"
+#include "toolkit/win32/Form.h"
 #include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
 
@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace toolkit::native {
 namespace {
@@ -23,17 +22,24 @@ constexpr int kIconId = 101;
 // Posted as the box starts: it arrives once the box is on the screen.
 constexpr UINT kShownMessage = WM_APP;
 // Visible: shown as soon as it is made, not once its loop first finds the
-// queue empty; in front, also of other programs, since it answers what the
-// user did.
-constexpr DWORD kDialogStyle =
-    WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME | DS_SETFOREGROUND;
+// queue empty.
+constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE | DS_MODALFRAME;
+
+// Whether no other program is in front: the box, which answers what the
+// user did in this one, then comes in front.
+bool NoOtherProgramInFront()
+{
+    const HWND front = GetForegroundWindow();
+    DWORD process = 0;
+    return !front || (GetWindowThreadProcessId(front, &process) && process == GetCurrentProcessId());
+}
 
 // The box's template: a dialog of the system's class with no controls, the
 // title in its caption; its controls and size come as it starts.
-std::vector<WORD> BoxTemplate(const std::wstring& title)
+std::vector<WORD> BoxTemplate(const std::wstring& title, bool come_forward)
 {
     DLGTEMPLATE dialog{};
-    dialog.style = kDialogStyle;
+    dialog.style = kDialogStyle | (come_forward ? DS_SETFOREGROUND : 0);
     dialog.dwExtendedStyle = WS_EX_DLGMODALFRAME;
     std::vector<WORD> words(sizeof dialog / sizeof(WORD));
     std::memcpy(words.data(), &dialog, sizeof dialog);
@@ -58,6 +64,17 @@ RECT WorkArea(HWND owner)
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &monitor);
     return monitor.rcWork;
+}
+
+// The system's wide text is UTF-16 as well.
+std::u16string ToU16(const std::wstring& text)
+{
+    return {text.begin(), text.end()};
+}
+
+std::wstring ToWide(const std::u16string& text)
+{
+    return {text.begin(), text.end()};
 }
 
 int Width(const RECT& rect) { return rect.right - rect.left; }
@@ -122,37 +139,10 @@ struct MessageDialog::Layout {
 };
 
 MessageDialog::MessageDialog(Icon icon, std::string_view title, std::string_view text)
-    : icon_(icon), title_(runtime::WideText(title)),
-      message_(runtime::WideText(icon == Icon::Error ? WithQuoteIsolated(text) : std::string(text))),
-      given_(runtime::WideText(text))
+    : icon_(icon),
+      title_(runtime::WideText(title)),
+      message_(ToU16(runtime::WideText(text)), icon == Icon::Error)
 {
-    // The apostrophes' places in the UTF-16 form of the message.
-    if (icon == Icon::Error) isolates_ = IsolateRunsOf(text, given_.find(L'\''), given_.rfind(L'\''));
-}
-
-void MessageDialog::Show(const std::vector<std::size_t>& breaks)
-{
-    // The edit wants CR LF line ends; the copy gets neither those CRs nor
-    // the lines' breaks nor the isolates, which only keep the message's
-    // order on screen.
-    auto line_break = breaks.begin();
-    const auto put_in = [&](wchar_t character) {
-        inserted_.push_back(shown_.size());
-        shown_ += character;
-    };
-    for (std::size_t at = 0; at < message_.size(); ++at) {
-        if (line_break != breaks.end() && *line_break == at) {
-            ++line_break;
-            put_in(L'\r');
-            put_in(L'\n');
-        }
-        if (isolates_.Contain(at)) {
-            put_in(message_[at]);
-            continue;
-        }
-        if (message_[at] == L'\n' && (at == 0 || message_[at - 1] != L'\r')) put_in(L'\r');
-        shown_ += message_[at];
-    }
 }
 
 MessageDialog::~MessageDialog()
@@ -174,17 +164,14 @@ void MessageDialog::Run(HWND__* owner)
     // The dialog manager disables the owner while the box is up, runs its
     // loop, and leaves a quit asked for meanwhile to the main loop; a box
     // that cannot be made shows nothing.
-    const std::vector<WORD> dialog = BoxTemplate(title_);
+    come_forward_ = NoOtherProgramInFront();
+    const std::vector<WORD> dialog = BoxTemplate(title_, come_forward_);
     DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()),
                             owner, &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
+    // A quit ends the loop without EndDialog, which is what enables the
+    // owner again: the window behind stays usable however the box went.
+    if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
     window_ = nullptr;
-}
-
-MessageDialog::Sound MessageDialog::sound_ = &MessageBeep;
-
-MessageDialog::Sound MessageDialog::SetSound(Sound sound)
-{
-    return std::exchange(sound_, sound);
 }
 
 MessageDialog::Layout MessageDialog::Arrange() const
@@ -210,7 +197,8 @@ MessageDialog::Layout MessageDialog::Arrange() const
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
     int natural = 0;
-    const std::vector<std::wstring_view> paragraphs = Paragraphs(std::wstring_view(message_));
+    const std::wstring shown = ToWide(message_.Shown());
+    const std::vector<std::wstring_view> paragraphs = Paragraphs(std::wstring_view(shown));
     for (const std::wstring_view paragraph : paragraphs)
         natural = std::max<int>(natural, measuring.Extent(paragraph).cx);
     // One pixel of the edit's width for the caret after the widest line.
@@ -219,7 +207,7 @@ MessageDialog::Layout MessageDialog::Arrange() const
     const int edit_width = room + 1;
     // No more characters measured than pixels can fit: the measuring stays
     // short on a long line.
-    layout.breaks = LineBreaks(std::wstring_view(message_), [&](std::wstring_view rest) {
+    layout.breaks = LineBreaks(std::wstring_view(shown), [&](std::wstring_view rest) {
         return measuring.Fitting(rest.substr(0, static_cast<std::size_t>(room)), room);
     });
     const int text_height = line * static_cast<int>(paragraphs.size() + layout.breaks.size());
@@ -241,7 +229,7 @@ MessageDialog::Layout MessageDialog::Arrange() const
 bool MessageDialog::Start()
 {
     const Layout layout = Arrange();
-    Show(layout.breaks);
+    in_edit_ = message_.WithLineEnds(layout.breaks);
     const auto create = [&](const wchar_t* control_class, DWORD style, int id, const RECT& place) {
         HWND control = CreateWindowExW(0, control_class, L"", WS_CHILD | WS_VISIBLE | style, place.left,
                                        place.top, Width(place), Height(place), window_,
@@ -256,19 +244,21 @@ bool MessageDialog::Start()
         SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
     }
     // The box breaks the lines itself: the edit wraps none (auto-scrolling
-    // sideways) and has no horizontal scroll bar.
-    HWND text = create(WC_EDITW, ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL | WS_TABSTOP,
-                       kTextId, layout.text);
+    // sideways) and has no horizontal scroll bar. No tab stop: Tab stays on
+    // OK, as on the system's box, so that Space after it closes the box.
+    HWND text = create(WC_EDITW, ES_MULTILINE | ES_AUTOHSCROLL | ES_READONLY | ES_NOHIDESEL, kTextId,
+                       layout.text);
     HWND button = create(WC_BUTTONW, BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, layout.button);
     if (!text || !button) return false;
     // The text fills the edit as it was measured: no margins (the font
     // setting gives it some).
     SendMessageW(text, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-    SetWindowTextW(text, shown_.c_str());
+    SetWindowTextW(text, ToWide(in_edit_->Shown()).c_str());
     // A reader is told the message as it was given, as Ctrl+C copies it:
     // without the isolates and the line breaks the box put in.
-    Annotate(text, Annotated::Name, given_);
-    Annotate(text, Annotated::Value, given_);
+    const std::wstring given = ToWide(message_.Given());
+    Annotate(text, Annotated::Name, given);
+    Annotate(text, Annotated::Value, given);
     // An error is announced as an alert; a message stays the dialog the
     // system makes of its class.
     if (icon_ == Icon::Error) Annotate(window_, Role::Alert);
@@ -279,9 +269,12 @@ bool MessageDialog::Start()
     text_keys_.emplace(text, keys);
     button_keys_.emplace(button, keys);
     SendMessageW(window_, DM_SETDEFID, IDOK, 0);
-    SetFocus(button);
+    // Focusing activates, and on Wine so does the dialog manager's showing
+    // it: behind another program the box is shown inactive, and the dialog
+    // manager focuses OK, its one tab stop, once the user activates it.
+    if (come_forward_) SetFocus(button);
     SetWindowPos(window_, nullptr, layout.window.left, layout.window.top, Width(layout.window),
-                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE);
+                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE | (come_forward_ ? 0 : SWP_SHOWWINDOW));
     return true;
 }
 
@@ -289,34 +282,24 @@ bool MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::
 {
     switch (message) {
     case WM_INITDIALOG:
-        // The focus is on OK already, where it was set. The box sounds once
+        // The focus is on OK already where it was set. The box sounds once
         // it is on the screen, which the dialog manager does after this.
         if (Start())
             PostMessageW(window_, kShownMessage, 0, 0);
         else
-            End();
+            EndDialog(window_, IDOK);
         return false;
     case kShownMessage:
-        sound_(icon_ == Icon::Error ? MB_ICONHAND : MB_OK);
+        // As the system's box of its kind sounds.
+        MessageBeep(icon_ == Icon::Error ? MB_ICONHAND : MB_OK);
         return true;
     case WM_COMMAND:
         // Esc and Alt+F4 reach the box as IDCANCEL.
         if (LOWORD(wparam) != IDOK && LOWORD(wparam) != IDCANCEL) return false;
-        End();
+        EndDialog(window_, IDOK);
         return true;
-    case WM_DESTROY:
-        // Destroyed other than by its end (its owner destroyed, or the box's
-        // own window): the owner is enabled again all the same.
-        End();
-        return false;
     }
     return false;
-}
-
-void MessageDialog::End()
-{
-    if (!ended_) EndDialog(window_, IDOK);
-    ended_ = true;
 }
 
 std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,
@@ -353,14 +336,7 @@ void MessageDialog::Copy() const
     DWORD start = 0, end = 0;
     SendDlgItemMessageW(window_, kTextId, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                         reinterpret_cast<LPARAM>(&end));
-    // A place in the shown text back in the message as given, without the
-    // characters put in before it.
-    const auto given = [&](std::size_t shown) {
-        return shown - static_cast<std::size_t>(
-                           std::lower_bound(inserted_.begin(), inserted_.end(), shown) - inserted_.begin());
-    };
-    const std::wstring copied =
-        start == end ? given_ : given_.substr(given(start), given(end) - given(start));
+    const std::wstring copied = ToWide(start == end ? in_edit_->Given() : in_edit_->Copied(start, end));
     // Another program holding the clipboard leaves it as it was: the user
     // copies again.
     if (!OpenClipboard(window_)) return;
@@ -375,3 +351,28 @@ void MessageDialog::Copy() const
 }
 
 }  // namespace toolkit::native
+
+namespace toolkit {
+namespace {
+
+void ShowBox(native::MessageDialog::Icon icon, const Form* owner, std::string_view title,
+             std::string_view text)
+{
+    // A form whose window is gone owns nothing.
+    native::MessageDialog box(icon, title, text);
+    box.Run(owner ? owner->Native()->Handle() : nullptr);
+}
+
+}  // namespace
+
+void ShowMessageBox(const Form& owner, std::string_view title, std::string_view text)
+{
+    ShowBox(native::MessageDialog::Icon::None, &owner, title, text);
+}
+
+void ShowErrorBox(const Form* owner, std::string_view title, std::string_view text)
+{
+    ShowBox(native::MessageDialog::Icon::Error, owner, title, text);
+}
+
+}  // namespace toolkit

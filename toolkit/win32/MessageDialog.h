@@ -1,6 +1,7 @@
 #pragma once
 
-#include "toolkit/TextRules.h"
+#include "toolkit/MessageDialog.h"
+#include "toolkit/ShownText.h"
 #include "toolkit/win32/Subclass.h"
 
 #include <cstdint>
@@ -23,16 +24,12 @@ namespace toolkit::native {
 // isolated on screen only), and one OK button, default and focused. It is as
 // wide as its text needs, within the owner's work area, at least as wide as
 // its title needs, as high as its broken lines, and centred on its owner
-// (where it was, if minimised).
+// (where it was, if minimised). It sounds as the system's box of its kind
+// does, and comes in front only where no other program is: it does not
+// take the keys typed into another program.
 class MessageDialog {
 public:
     enum class Icon { None, Error };
-
-    // What a box plays as it comes up, given its kind as the system's boxes
-    // are (MB_ICONHAND with the error icon, MB_OK without): MessageBeep,
-    // unless a test has put its own in its place. Answers the one replaced.
-    using Sound = int(__stdcall*)(unsigned kind);
-    static Sound SetSound(Sound sound);
 
     MessageDialog(Icon icon, std::string_view title, std::string_view text);
     MessageDialog(const MessageDialog&) = delete;
@@ -59,28 +56,20 @@ private:
 
     Layout Arrange() const;
     bool Start();
-    void End();
-    // Makes the edit's text from the message, its lines broken before the
-    // given places.
-    void Show(const std::vector<std::size_t>& breaks);
     void Copy() const;
-
-    static Sound sound_;
 
     Icon icon_;
     std::wstring title_;
-    std::wstring message_;            // as shown, an error's quote isolated, lines unbroken
-    IsolateRuns isolates_;            // in message_, the isolates the box put in
-    std::wstring given_;              // what is copied when nothing is selected
-    std::wstring shown_;              // the edit's text, line ends as CR LF
-    // Where shown_ holds a character that given_ lacks: a CR put in before
-    // an LF, an isolate around the quoted text.
-    std::vector<std::size_t> inserted_;
+    ShownText message_;                  // an error's quote isolated, lines unbroken
+    std::optional<ShownText> in_edit_;   // the edit's: its lines broken, line ends CR LF
     HFONT__* font_ = nullptr;
     bool own_font_ = false;
     HWND__* owner_ = nullptr;
+    // Whether the box comes in front: no other program is there. In front
+    // of another program it would take the keys typed there; the system's
+    // own box does not force itself forward either.
+    bool come_forward_ = true;
     HWND__* window_ = nullptr;
-    bool ended_ = false;
     std::optional<Subclass> text_keys_;    // the text's and the button's,
     std::optional<Subclass> button_keys_;  // while they are up
 };

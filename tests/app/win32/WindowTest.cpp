@@ -9,7 +9,6 @@
 #include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
-#include "toolkit/BoxOwnership.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Button.h"
 #include "toolkit/win32/Form.h"
@@ -108,7 +107,6 @@ public:
 
     TempDirectory directory;
     std::unique_ptr<TF_Tormik> window;
-    toolkit::BoxOwnership main_form{*window};  // as the application hands it over
 };
 
 bool IsWindowColored(const ShownWindow& shown, const toolkit::NumericEdit* field)

@@ -7,6 +7,7 @@
 // keys and clicks sent through the system's input queue as the drivers send
 // them.
 
+#include "toolkit/ShownText.h"
 #include "toolkit/win32/Application.h"
 #include "runtime/win32/Utf16.h"
 
@@ -199,6 +200,14 @@ inline std::wstring WithoutLineEnds(std::wstring text)
     std::erase(text, L'\r');
     std::erase(text, L'\n');
     return text;
+}
+
+// What a box shows of an error's message: its quote isolated.
+inline std::wstring IsolatedOnScreen(const std::string& message)
+{
+    const std::wstring wide = runtime::WideText(message);
+    const std::u16string shown = toolkit::ShownText({wide.begin(), wide.end()}, true).Shown();
+    return {shown.begin(), shown.end()};
 }
 
 // The edit control of a box, which holds its text.

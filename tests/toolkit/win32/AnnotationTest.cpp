@@ -8,8 +8,7 @@
 #include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
-#include "toolkit/BoxOwnership.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/MessageDialog.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/NumericEdit.h"
 #include "toolkit/win32/UpDown.h"
@@ -172,7 +171,6 @@ protected:
     HWND Handle(const char* field) const { return Field(field).Native()->Handle(); }
 
     toolkit::Form form{TormikLayout};
-    toolkit::BoxOwnership main_form{form};  // as the application hands it over
 };
 
 }  // namespace
@@ -242,8 +240,8 @@ TEST_P(BoxAnnotations, TellTheBoxesKindAndItsMessageAsGiven)
     HWND shown = nullptr, text = nullptr;
     AnswerBoxes(
         [&] {
-            if (kind.error) toolkit::ShowErrorBox("Project_tormik", given);
-            else toolkit::ShowMessageBox("Project_tormik", given);
+            if (kind.error) toolkit::ShowErrorBox(&form, "Project_tormik", given);
+            else toolkit::ShowMessageBox(form, "Project_tormik", given);
         },
         [&](HWND box) {
             shown = box;

@@ -4,12 +4,13 @@
 #include "app/U_TormikLayout.h"
 #include "support/win32/Accessible.h"
 #include "support/win32/EditLines.h"
+#include "support/win32/ImportHook.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
+#include "toolkit/Dispatch.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Form.h"
-#include "toolkit/BoxOwnership.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/MessageDialog.h"
 #include "toolkit/win32/MessageDialog.h"
 
 #include <gtest/gtest.h>
@@ -39,7 +40,6 @@ protected:
     toolkit::NumericEdit& Field(const char* name) const { return *form.FindNumericEdit(name); }
 
     toolkit::Form form{TormikLayout};
-    toolkit::BoxOwnership main_form{form};  // as the application hands it over
 };
 
 // --- the owner -------------------------------------------------------------------
@@ -70,7 +70,8 @@ TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
     ASSERT_NE(GetActiveWindow(), Window());  // what the box meets
     bool enabled_behind = true;
     RECT place{};
-    const auto boxes = AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "File access denied."); },
+    // The error display, as a failure shows it.
+    const auto boxes = AnswerBoxes([] { toolkit::ShowFailureText("File access denied."); },
                                    [&](HWND box) {
                                        enabled_behind = IsWindowEnabled(Window());
                                        GetWindowRect(box, &place);
@@ -131,7 +132,7 @@ TEST_F(BoxOverForm, TheBoxIsPaintedInTheDialogColour)
 {
     if (!HasDisplay()) GTEST_SKIP() << "Wine's null display driver draws no pixels";
     COLORREF margin = CLR_INVALID;
-    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
         UpdateWindow(box);
         Pump(box, 100);
         margin = ScreenPixel(box, {2, 2});
@@ -152,7 +153,7 @@ std::vector<BoxSound>& Sounds()
     return sounds;
 }
 
-int __stdcall RecordSound(unsigned kind)
+BOOL WINAPI RecordSound(UINT kind)
 {
     const HWND box = ThreadWindowOfClass(kBoxClass);
     Sounds().push_back({kind, box && IsWindowVisible(box)});
@@ -163,23 +164,22 @@ int __stdcall RecordSound(unsigned kind)
 // shown: the critical stop for an error, the default sound for a message.
 TEST_F(BoxOverForm, EachBoxSoundsAsTheSystemsBoxOfItsKind)
 {
-    using toolkit::native::MessageDialog;
     Sounds().clear();
-    const MessageDialog::Sound system = MessageDialog::SetSound(&RecordSound);
-    const auto boxes = AnswerBoxes([] {
-        toolkit::ShowErrorBox("Project_tormik", "File access denied.");
-        toolkit::ShowMessageBox("Project_tormik", "Готово");
+    const ImportHook hook("user32.dll", "MessageBeep", reinterpret_cast<const void*>(&RecordSound));
+    ASSERT_TRUE(hook.Found());
+    const auto boxes = AnswerBoxes([this] {
+        toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied.");
+        toolkit::ShowMessageBox(form, "Project_tormik", "Готово");
     });
-    MessageDialog::SetSound(system);
     EXPECT_EQ(boxes.size(), 2u);
     EXPECT_EQ(Sounds(), (std::vector<BoxSound>{{MB_ICONHAND, true}, {MB_OK, true}}));
 }
 
 // The box ended other than by the user: the program asked to end (a quit,
-// or its window going, as when the system closes it), or the box's own
-// window destroyed. The box gives way, the window behind is enabled again
-// if it is still there, and a quit is left for the main loop.
-enum class Ending { Quit, WindowDestroyed, BoxDestroyed };
+// or its window going, as when the system closes it). The box gives way,
+// the window behind is enabled again if it is still there, and a quit is
+// left for the main loop.
+enum class Ending { Quit, WindowDestroyed };
 
 class BoxEnding : public BoxOverForm, public ::testing::WithParamInterface<Ending> {
 protected:
@@ -190,7 +190,7 @@ protected:
         const HWND box = ThreadWindowOfClass(kBoxClass);
         box_was_up = box && IsWindowVisible(box);
         if (ending == Ending::Quit) PostQuitMessage(7);
-        else DestroyWindow(ending == Ending::WindowDestroyed ? main_window : box);
+        else DestroyWindow(main_window);
     }
     static inline Ending ending;
     static inline HWND main_window = nullptr;
@@ -203,7 +203,7 @@ TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
     main_window = Window();
     box_was_up = false;
     SetTimer(nullptr, 0, 30, &End);
-    toolkit::ShowMessageBox("Project_tormik", "Готово");
+    toolkit::ShowMessageBox(form, "Project_tormik", "Готово");
     EXPECT_TRUE(box_was_up);
     EXPECT_FALSE(ThreadWindowOfClass(kBoxClass));
     MSG quit{};
@@ -218,30 +218,106 @@ TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
         EXPECT_TRUE(quit_left);
         EXPECT_FALSE(form.Native()->Handle());
         break;
-    case Ending::BoxDestroyed:
-        EXPECT_FALSE(quit_left);
-        EXPECT_TRUE(IsWindowEnabled(Window()));
-        break;
     }
 }
 
-void PrintTo(Ending ending, std::ostream* out)
-{
-    switch (ending) {
-    case Ending::Quit: *out << "Quit"; return;
-    case Ending::WindowDestroyed: *out << "WindowDestroyed"; return;
-    case Ending::BoxDestroyed: break;
-    }
-    *out << "BoxDestroyed";
-}
-
-INSTANTIATE_TEST_SUITE_P(Endings, BoxEnding,
-                         ::testing::Values(Ending::Quit, Ending::WindowDestroyed, Ending::BoxDestroyed),
-                         ::testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Endings, BoxEnding, ::testing::Values(Ending::Quit, Ending::WindowDestroyed),
+                         [](const auto& info) { return info.param == Ending::Quit ? "Quit" : "WindowDestroyed"; });
 
 INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
                          ::testing::Values(Front::MainWindowMinimised, Front::AnotherWindowActive),
                          ::testing::PrintToStringParamName());
+
+// A helper program built beside this test.
+std::wstring HelperPath(const wchar_t* name)
+{
+    std::wstring path(MAX_PATH, L'\0');
+    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
+    return path.replace(path.find_last_of(L'\\') + 1, std::wstring::npos, name);
+}
+
+// --- the foreground ------------------------------------------------------------------
+
+// The test's helper program while it lives, its window in front of this
+// program's once it has come there.
+class ProgramInFront {
+public:
+    ProgramInFront()
+    {
+        const std::wstring path = HelperPath(L"program_in_front.exe");
+        std::wstring command = L"\"" + path + L"\" другая-программа";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                            &startup, &process_))
+            return;
+        for (int wait = 0; wait < 200 && !InFront(); ++wait) Sleep(50);
+    }
+    ~ProgramInFront()
+    {
+        if (!process_.hProcess) return;
+        EnumWindows(
+            [](HWND window, LPARAM process) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(window, &owner);
+                if (owner == static_cast<DWORD>(process)) PostMessageW(window, WM_CLOSE, 0, 0);
+                return TRUE;
+            },
+            static_cast<LPARAM>(process_.dwProcessId));
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        CloseHandle(process_.hThread);
+        CloseHandle(process_.hProcess);
+    }
+    ProgramInFront(const ProgramInFront&) = delete;
+    ProgramInFront& operator=(const ProgramInFront&) = delete;
+
+    bool InFront() const
+    {
+        DWORD front = 0;
+        return process_.hProcess && GetWindowThreadProcessId(GetForegroundWindow(), &front) &&
+               front == process_.dwProcessId;
+    }
+
+private:
+    PROCESS_INFORMATION process_{};
+};
+
+class BoxInFront : public BoxOverForm, public ::testing::WithParamInterface<bool> {};
+
+// The box comes in front where the program is, and not in front of another
+// program, where it would take the keys typed there: shown there inactive,
+// it has the focus on OK once the user activates it.
+TEST_P(BoxInFront, TheBoxComesInFrontOnlyOfThisProgram)
+{
+    const bool other_program = GetParam();
+    std::optional<ProgramInFront> other;
+    if (other_program) {
+        other.emplace();
+        ASSERT_TRUE(other->InFront());
+    } else {
+        SetForegroundWindow(Window());
+        Pump(Window(), 50);
+        ASSERT_EQ(GetForegroundWindow(), Window());
+    }
+    bool box_in_front = false, box_shown = false, other_in_front = false, ok_focused = false;
+    const auto boxes = AnswerBoxes([] { toolkit::ShowFailureText("File access denied."); }, [&](HWND box) {
+        Pump(box, 50);
+        box_shown = IsWindowVisible(box);
+        box_in_front = GetForegroundWindow() == box;
+        other_in_front = other && other->InFront();
+        SetForegroundWindow(box);
+        Pump(box, 50);
+        ok_focused = GetFocus() == GetDlgItem(box, IDOK);
+    });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(box_shown);
+    EXPECT_EQ(box_in_front, !other_program);
+    EXPECT_EQ(other_in_front, other_program);
+    EXPECT_TRUE(ok_focused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fronts, BoxInFront, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "AnotherProgram" : "ThisProgram"; });
 
 // --- pasting and copying -----------------------------------------------------------
 
@@ -249,9 +325,7 @@ INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
 // it could open the clipboard.
 bool AnotherProgramCopies(const std::wstring& text)
 {
-    std::wstring path(MAX_PATH, L'\0');
-    path.resize(GetModuleFileNameW(nullptr, path.data(), MAX_PATH));
-    path.replace(path.find_last_of(L'\\') + 1, std::wstring::npos, L"clipboard_user.exe");
+    const std::wstring path = HelperPath(L"clipboard_user.exe");
     std::wstring command = L"\"" + path + L"\" " + text;
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -402,13 +476,13 @@ TEST_P(ConversionCopy, CopyingLeavesOutTheIsolatesAroundTheQuote)
     const CopyCase& copy = GetParam();
     const std::string given = toolkit::ErrorText(copy.message);
     SetClipboardText(L"before");
-    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", given); }, [&](HWND box) {
+    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", given); }, [&](HWND box) {
         SetFocus(BoxText(box));
         SendMessageW(BoxText(box), EM_SETSEL, copy.select_from, copy.select_to);
         PressWithControl(box, 'C', 3);
     });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, toolkit::WithQuoteIsolated(given));  // on screen they stay
+    EXPECT_EQ(runtime::WideText(boxes[0].text), IsolatedOnScreen(given));  // on screen they stay
     EXPECT_EQ(ClipboardText(), copy.copied);
 }
 
@@ -438,7 +512,7 @@ TEST_F(BoxOverForm, AScreenReaderIsToldTheMessageWithoutTheIsolates)
     const std::string given = toolkit::ErrorText("'12a' is not a valid integer value");
     bool kept = true;
     std::optional<std::wstring> name, value;
-    AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", given); }, [&](HWND box) {
+    AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", given); }, [&](HWND box) {
         kept = AnnotationsKept(BoxText(box));
         name = Accessible(BoxText(box), AccessibleText::Name);
         value = Accessible(BoxText(box), AccessibleText::Value);
@@ -467,8 +541,8 @@ TEST_P(BoxAnnounced, AsWhatItTells)
     std::optional<long> role;
     AnswerBoxes(
         [&] {
-            if (kind.error) toolkit::ShowErrorBox("Project_tormik", "File access denied.");
-            else toolkit::ShowMessageBox("Project_tormik", "Готово");
+            if (kind.error) toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied.");
+            else toolkit::ShowMessageBox(form, "Project_tormik", "Готово");
         },
         [&](HWND box) {
             kept = AnnotationsKept(box);
@@ -509,12 +583,12 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
 {
     const BreakCase& given = GetParam();
     const std::string text = given.error ? toolkit::ErrorText(given.text) : given.text;
-    const std::string shown = given.error ? toolkit::WithQuoteIsolated(text) : text;
+    const std::wstring shown = given.error ? IsolatedOnScreen(text) : runtime::WideText(text);
     LaidOutLines read;
     AnswerBoxes(
         [&] {
-            if (given.error) toolkit::ShowErrorBox("Project_tormik", text);
-            else toolkit::ShowMessageBox("Project_tormik", text);
+            if (given.error) toolkit::ShowErrorBox(&form, "Project_tormik", text);
+            else toolkit::ShowMessageBox(form, "Project_tormik", text);
         },
         [&](HWND box) { read = EditLines(BoxText(box)); });
     ASSERT_FALSE(read.lines.empty());
@@ -525,7 +599,7 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
         EXPECT_LE(read.drawn_ends[line], read.format.right) << "line " << line << " as drawn";
         joined += read.lines[line];
     }
-    EXPECT_EQ(joined, WithoutLineEnds(runtime::WideText(shown)));  // no character lost at a break
+    EXPECT_EQ(joined, WithoutLineEnds(shown));  // no character lost at a break
     // Every line shown without scrolling, either way.
     EXPECT_FALSE(read.scrolls);
     EXPECT_EQ(read.first_visible, 0);

@@ -11,8 +11,7 @@
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/ValueChange.h"
 #include "toolkit/TextRules.h"
-#include "toolkit/BoxOwnership.h"
-#include "toolkit/MessageBox.h"
+#include "toolkit/MessageDialog.h"
 #include "runtime/ShortenedText.h"
 
 #include <gtest/gtest.h>
@@ -97,7 +96,6 @@ protected:
     }
 
     toolkit::Form form{TormikLayout};
-    toolkit::BoxOwnership main_form{form};  // as the application hands it over
     std::map<std::string, int> changes;
     std::map<std::string, std::vector<std::string>> texts;
 };
@@ -610,7 +608,7 @@ TEST_F(ShownForm, EnterHeldDownOnTheButtonClicksOnce)
 
 TEST_F(ShownForm, TheMessageBoxHasNoIconAndOneButton)
 {
-    const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); });
+    const auto boxes = AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Project_tormik");
     EXPECT_EQ(boxes[0].text, "Готово");
@@ -700,7 +698,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
     const std::string text = ConversionText(GetParam());
     BoxLayout layout;
     bool ellipsis_shown = false, end_shown = false;
-    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox("Project_tormik", text); },
+    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", text); },
                                    [&](HWND box) {
                                        layout = ReadLayout(box);
                                        const std::wstring shown = WindowText(BoxText(box));
@@ -713,7 +711,7 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
                                    });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)),
-              runtime::WideText(toolkit::WithQuoteIsolated(text)));
+              IsolatedOnScreen(text));
     EXPECT_GE(layout.window.left, layout.work.left);
     EXPECT_GE(layout.window.top, layout.work.top);
     EXPECT_LE(layout.window.right, layout.work.right);
@@ -743,7 +741,7 @@ TEST_F(ShownForm, AShortMessagesBoxIsAsWideAsItsTitleNeeds)
 {
     const std::string title = "Project_tormik — " + toolkit::Application::Title();
     BoxLayout layout;
-    AnswerBoxes([&] { toolkit::ShowErrorBox(title, "File access denied."); },
+    AnswerBoxes([&] { toolkit::ShowErrorBox(&form, title, "File access denied."); },
                 [&](HWND box) { layout = ReadLayout(box); });
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -765,7 +763,7 @@ TEST_F(ShownForm, TheBoxIsCentredOnItsOwnerWithTheWindowsFont)
     HFONT font = nullptr;
     HWND focus = nullptr;
     LONG button_style = 0;
-    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND shown) {
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND shown) {
         GetWindowRect(shown, &box);
         font = reinterpret_cast<HFONT>(SendMessageW(BoxText(shown), WM_GETFONT, 0, 0));
         focus = GetFocus() == GetDlgItem(shown, IDOK) ? GetFocus() : nullptr;
@@ -795,7 +793,7 @@ TEST_P(BoxCopying, CtrlCCopiesTheSelectionOrTheWholeMessageAsGiven)
 {
     const CopyCase& copy = GetParam();
     SetClipboardText(L"before");
-    AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "line one\nline two"); }, [&](HWND box) {
+    AnswerBoxes([this] { toolkit::ShowErrorBox(&form, "Project_tormik", "line one\nline two"); }, [&](HWND box) {
         HWND text = BoxText(box);
         if (copy.in_text) SetFocus(text);
         SendMessageW(text, EM_SETSEL, copy.select_from, copy.select_to);
@@ -817,7 +815,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShownForm, TheTextIsSelectedWithTheMouse)
 {
     std::wstring selected;
-    AnswerBoxes([] { toolkit::ShowErrorBox("Project_tormik", "File access denied."); }, [&](HWND box) {
+    AnswerBoxes([this] { toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied."); }, [&](HWND box) {
         HWND text = BoxText(box);
         const auto at = [&](int index) {
             const auto place = static_cast<DWORD>(SendMessageW(text, EM_POSFROMCHAR, index, 0));
@@ -836,41 +834,46 @@ TEST_F(ShownForm, TheTextIsSelectedWithTheMouse)
     EXPECT_EQ(ClipboardText(), L"access");
 }
 
-class BoxKeys : public ShownForm, public ::testing::WithParamInterface<std::pair<WPARAM, bool>> {};
+struct BoxKey {
+    const char* name;
+    WPARAM key;
+    bool after_tab;
 
+    friend void PrintTo(const BoxKey& key, std::ostream* os) { *os << key.name; }
+};
+
+class BoxKeys : public ShownForm, public ::testing::WithParamInterface<BoxKey> {};
+
+// Tab leaves the focus on OK, the text being reached with the mouse only, as
+// on the system's box and on Linux: each of these keys after it still
+// closes the box.
 TEST_P(BoxKeys, EscEnterAndSpaceCloseTheBox)
 {
-    const auto [key, in_text] = GetParam();
-    bool closed = false;
-    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
-        if (in_text) SetFocus(BoxText(box));
+    const auto [name, key, after_tab] = GetParam();
+    bool closed = false, on_ok = false;
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
+        if (after_tab) PressKey(box, VK_TAB, L'\t');
+        on_ok = GetFocus() == GetDlgItem(box, IDOK);
         PressKey(box, key, key == VK_SPACE ? L' ' : key == VK_RETURN ? L'\r' : L'\x1b');
         closed = !IsWindowVisible(box);
     });
     EXPECT_TRUE(closed);
-}
-
-std::string BoxKeyName(const ::testing::TestParamInfo<std::pair<WPARAM, bool>>& info)
-{
-    const WPARAM key = info.param.first;
-    return std::string(key == VK_ESCAPE ? "Esc" : key == VK_RETURN ? "Enter" : "Space") +
-           (info.param.second ? "InTheText" : "OnTheButton");
+    EXPECT_TRUE(on_ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
-                         ::testing::Values(std::pair<WPARAM, bool>{VK_ESCAPE, false},
-                                           std::pair<WPARAM, bool>{VK_RETURN, false},
-                                           std::pair<WPARAM, bool>{VK_SPACE, false},
-                                           std::pair<WPARAM, bool>{VK_ESCAPE, true},
-                                           std::pair<WPARAM, bool>{VK_RETURN, true}),
-                         &BoxKeyName);
+                         ::testing::Values(BoxKey{"Esc", VK_ESCAPE, false}, BoxKey{"Enter", VK_RETURN, false},
+                                           BoxKey{"Space", VK_SPACE, false}, BoxKey{"EscAfterTab", VK_ESCAPE, true},
+                                           BoxKey{"EnterAfterTab", VK_RETURN, true},
+                                           BoxKey{"SpaceAfterTab", VK_SPACE, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Alt+F4 is the system's close command, which the box takes as a cancel:
 // closed, and the window behind enabled and active again.
 TEST_F(ShownForm, AltF4ClosesTheBox)
 {
     bool closed = false;
-    AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); }, [&](HWND box) {
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
         constexpr LPARAM alt_held = 1 | (1LL << 29);
         PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, alt_held);
         Pump(box);
@@ -1128,17 +1131,15 @@ TEST(StartFailure, AMainWindowThatCannotBeMadeIsReportedAndTheProgramEndsWithOne
 // that is gone as its owner.
 TEST(FormWindow, AWindowDestroyedUnderTheFormIsForgotten)
 {
-    {
-        toolkit::Form form{TormikLayout};
-        const HWND window = form.Native()->Handle();
-        ASSERT_TRUE(window);
-        DestroyWindow(window);
-        EXPECT_FALSE(IsWindow(window));
-        EXPECT_FALSE(form.Native()->Handle());
-        MSG quit;
-        EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // the loop's end
-    }
-    const auto boxes = AnswerBoxes([] { toolkit::ShowMessageBox("Project_tormik", "Готово"); });
+    toolkit::Form form{TormikLayout};
+    const HWND window = form.Native()->Handle();
+    ASSERT_TRUE(window);
+    DestroyWindow(window);
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(form.Native()->Handle());
+    MSG quit;
+    EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));  // the loop's end
+    const auto boxes = AnswerBoxes([&] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_FALSE(boxes[0].owner);
 }

@@ -1,12 +1,10 @@
-#include "toolkit/qt/MessageBox.h"
+#include "toolkit/qt/MessageDialog.h"
 
-#include "toolkit/BoxOwnership.h"
 #include "toolkit/qt/Application.h"
 #include "toolkit/qt/Form.h"
 #include "toolkit/qt/MessageDialogAccessible.h"
 #include "toolkit/qt/MessageTextAccessible.h"
 #include "toolkit/qt/Utf8.h"
-#include "toolkit/TextRules.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -36,7 +34,8 @@ constexpr int kTitleBarAllowance = 140;
 constexpr int kFrameAllowance = 8;
 constexpr int kTitleBarHeight = 32;
 
-void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view text)
+void ShowBox(MessageDialog::Icon icon, const toolkit::Form* owner, std::string_view title,
+             std::string_view text)
 {
     // Any box may come at the descriptor limit, and one that cannot be
     // drawn cannot be closed either.
@@ -47,18 +46,14 @@ void ShowBox(MessageDialog::Icon icon, std::string_view title, std::string_view 
     // Before the view is made: a screen reader may ask for it at once.
     QAccessible::installFactory(&MessageTextAccessible::Factory);
     QAccessible::installFactory(&MessageDialogAccessible::Factory);
-    const toolkit::Form* owner = BoxOwnership::Owner();
     MessageDialog box(icon, FromUtf8(title), text, owner ? owner->Native() : nullptr);
     box.exec();
 }
 
-// Where the box's isolates lie: the apostrophes' places in Qt's UTF-16 form
-// of the message.
-IsolateRuns IsolatesOf(std::string_view given)
+// The message in Qt's UTF-16 form, an error's quote isolated.
+ShownText MessageOf(MessageDialog::Icon icon, std::string_view text)
 {
-    const QString text = FromUtf8(given);
-    return IsolateRunsOf(given, static_cast<std::size_t>(text.indexOf(u'\'')),
-                         static_cast<std::size_t>(text.lastIndexOf(u'\'')));
+    return ShownText(FromUtf8(text).toStdU16String(), icon == MessageDialog::Icon::Error);
 }
 
 // The widest line of the text laid out without wrapping.
@@ -76,8 +71,7 @@ int NaturalWidth(const QTextEdit& view)
 MessageDialog::MessageDialog(Icon icon, const QString& title, std::string_view text, QWidget* parent)
     : QDialog(parent),
       icon_(icon),
-      isolates_(icon == Icon::Error ? IsolatesOf(text) : IsolateRuns{}),
-      text_shown_(FromUtf8(icon == Icon::Error ? WithQuoteIsolated(text) : std::string(text))),
+      message_(MessageOf(icon, text)),
       icon_label_(new QLabel(this)),
       text_(new QTextEdit(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok, Qt::Horizontal, this))
@@ -95,7 +89,7 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, std::string_view t
     }
     icon_label_->setVisible(icon == Icon::Error);
 
-    text_->setPlainText(text_shown_);
+    text_->setPlainText(this->text());
     text_->setReadOnly(true);
     text_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -150,44 +144,20 @@ void MessageDialog::FitToScreen()
     text_->setFixedSize(text_width + document_margins, std::min(text_height, highest_text));
 }
 
-qsizetype MessageDialog::GivenOffset(qsizetype shown) const
+QString MessageDialog::text() const
 {
-    const auto passed = [shown](std::size_t start, std::size_t end) {
-        return std::clamp(shown - static_cast<qsizetype>(start), qsizetype(0),
-                          static_cast<qsizetype>(end - start));
-    };
-    return shown - passed(isolates_.opening_start, isolates_.opening_end) -
-           passed(isolates_.closing_start, isolates_.closing_end);
-}
-
-qsizetype MessageDialog::ShownOffset(qsizetype given) const
-{
-    const auto opening = static_cast<qsizetype>(isolates_.opening_end - isolates_.opening_start);
-    const auto closing = static_cast<qsizetype>(isolates_.closing_end - isolates_.closing_start);
-    // The closing run stands in the given text where the opening one has not.
-    qsizetype shown = given;
-    if (opening && given >= static_cast<qsizetype>(isolates_.opening_start)) shown += opening;
-    if (closing && given >= static_cast<qsizetype>(isolates_.closing_start) - opening) shown += closing;
-    return shown;
-}
-
-QString MessageDialog::Copied(qsizetype from, qsizetype to) const
-{
-    QString copied;
-    for (qsizetype at = from; at < to; ++at)
-        if (!isolates_.Contain(static_cast<std::size_t>(at))) copied += text_shown_[at];
-    return copied;
+    return QString::fromStdU16String(message_.Shown());
 }
 
 void MessageDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event == QKeySequence::Copy) {
-        // The view's positions are the shown text's: one for each of its
-        // UTF-16 units, a line break included.
         const QTextCursor selection = text_->textCursor();
-        QApplication::clipboard()->setText(
-            selection.hasSelection() ? Copied(selection.selectionStart(), selection.selectionEnd())
-                                     : Copied(0, text_shown_.size()));
+        QApplication::clipboard()->setText(QString::fromStdU16String(
+            selection.hasSelection()
+                ? message_.Copied(static_cast<std::size_t>(selection.selectionStart()),
+                                  static_cast<std::size_t>(selection.selectionEnd()))
+                : message_.Given()));
         return;
     }
     QDialog::keyPressEvent(event);
@@ -195,14 +165,14 @@ void MessageDialog::keyPressEvent(QKeyEvent* event)
 
 }  // namespace native
 
-void ShowMessageBox(std::string_view title, std::string_view text)
+void ShowMessageBox(const Form& owner, std::string_view title, std::string_view text)
 {
-    native::ShowBox(native::MessageDialog::Icon::None, title, text);
+    native::ShowBox(native::MessageDialog::Icon::None, &owner, title, text);
 }
 
-void ShowErrorBox(std::string_view title, std::string_view text)
+void ShowErrorBox(const Form* owner, std::string_view title, std::string_view text)
 {
-    native::ShowBox(native::MessageDialog::Icon::Error, title, text);
+    native::ShowBox(native::MessageDialog::Icon::Error, owner, title, text);
 }
 
 }  // namespace toolkit

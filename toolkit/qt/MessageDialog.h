@@ -1,7 +1,7 @@
 #pragma once
 
-#include "toolkit/MessageBox.h"
-#include "toolkit/TextRules.h"
+#include "toolkit/MessageDialog.h"
+#include "toolkit/ShownText.h"
 
 #include <QDialog>
 
@@ -27,16 +27,12 @@ public:
 
     MessageDialog(Icon icon, const QString& title, std::string_view text, QWidget* parent);
 
-    // The message as the box shows it; the view shows it laid out.
-    QString text() const { return text_shown_; }
+    // The message as the box shows it; the view shows it laid out, one
+    // position for each UTF-16 unit of it, a line break included.
+    QString text() const;
     QTextEdit* TextView() const { return text_; }
-
-    // The message as it was given: the shown one without the box's isolates.
-    QString GivenText() const { return Copied(0, text_shown_.size()); }
-    // A place in the shown text as one in the given text, and back; a place
-    // inside the isolates is the one after them.
-    qsizetype GivenOffset(qsizetype shown) const;
-    qsizetype ShownOffset(qsizetype given) const;
+    // The shown message against the given one.
+    const ShownText& Message() const { return message_; }
     QDialogButtonBox* Buttons() const { return buttons_; }
     Icon icon() const { return icon_; }
 
@@ -45,12 +41,9 @@ protected:
 
 private:
     void FitToScreen();
-    // The shown text from `from` to `to`, without the box's isolates.
-    QString Copied(qsizetype from, qsizetype to) const;
 
     Icon icon_;
-    IsolateRuns isolates_;  // the ones the box put in, in the shown text
-    QString text_shown_;
+    ShownText message_;
     QLabel* icon_label_;
     QTextEdit* text_;
     QDialogButtonBox* buttons_;
