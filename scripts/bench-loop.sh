@@ -4,16 +4,23 @@
 # code rebuilt and retested with ./test.sh in the same clone, then CI's run
 # (.ci/run with CI=true). Prints each stage's time as the scripts report it,
 # the wall times, the machine's cores, its load before and after, and the
-# most memory in use while each ran. Other work on the machine makes the
-# figures upper bounds. On fewer cores:  taskset -c 0,1 scripts/bench-loop.sh
+# most memory in use and the processor time each took (user and system, its
+# children's included: divided by a number of cores, the least wall time it
+# could take on them). Other work on the machine makes the figures upper
+# bounds. On fewer cores:  taskset -c 0,1 scripts/bench-loop.sh
 #   scripts/bench-loop.sh [test|ci|all] [COMMIT]   (default: all HEAD)
+# BENCH_LOOP_KEEP=1 keeps the clones, and prints where they are.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 what=${1:-all}
 commit=$(git rev-parse "${2:-HEAD}")
 case $what in test | ci | all) ;; *) echo "bench-loop: usage: scripts/bench-loop.sh [test|ci|all] [COMMIT]" >&2; exit 2 ;; esac
 work=$(mktemp -d)
-trap 'kill "${sampler:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+if [ "${BENCH_LOOP_KEEP:-}" = 1 ]; then
+  trap 'kill "${sampler:-}" 2>/dev/null || true; echo "bench-loop: kept $work"' EXIT
+else
+  trap 'kill "${sampler:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+fi
 
 fresh_clone() {
   git clone -q --no-checkout "$PWD" "$1"
@@ -41,13 +48,17 @@ timed() {
   sample_memory &
   sampler=$!
   local start=$SECONDS
-  (cd "$clone" && "$@") >"$log" 2>&1 || status=$?
+  local TIMEFORMAT='%U %S'
+  { time (cd "$clone" && "$@") >"$log" 2>&1; } 2>"$work/cpu" || status=$?
   local seconds=$((SECONDS - start))
+  local cpu
+  cpu=$(awk '{printf "%d", $1 + $2}' "$work/cpu")
   kill "$sampler" 2>/dev/null || true
   wait "$sampler" 2>/dev/null || true
   grep -E '^(test|ci):   ' "$log" | sed "s/^/bench-loop: $label: /" || true
   echo "bench-loop: $label: wall time $seconds s ($((seconds / 60)) min $((seconds % 60)) s)," \
-    "most memory in use $(cat "$work/memory") MiB, load after: $(uptime | sed 's/.*load average/load average/')"
+    "processor time $cpu s ($((cpu / 2)) s on 2 cores at the least), most memory in use $(cat "$work/memory") MiB," \
+    "load after: $(uptime | sed 's/.*load average/load average/')"
   if [ "$status" -ne 0 ]; then
     echo "bench-loop: $label FAILED (exit status $status); its output:" >&2
     cat "$log" >&2
@@ -66,7 +77,7 @@ if [ "$what" != ci ]; then
     "$work/test/eeprom/PercentToLevel.cpp"
   git -C "$work/test" diff --quiet && { echo "bench-loop: the one-line change found nothing to change" >&2; exit 1; }
   timed one-line-change "$work/test" ./test.sh
-  rm -rf "$work/test"
+  [ "${BENCH_LOOP_KEEP:-}" = 1 ] || rm -rf "$work/test"
 fi
 if [ "$what" != test ]; then
   fresh_clone "$work/ci"

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
-trap 'for prefix in build-windows/wine-prefix*/; do scripts/wine-run.sh "${prefix%/}" --stop; done' EXIT
+trap 'for prefix in build-windows/wine-prefix*/; do scripts/wine-run.sh "$PWD/${prefix%/}" --stop; done' EXIT
 # A job for each test: the locks alone keep a prefix's tests apart.
 tests=$(ctest --test-dir build-windows -L wine -N | grep -c 'Test *#')
 for round in $(seq "$rounds"); do
