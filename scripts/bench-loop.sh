@@ -41,7 +41,7 @@ sample_memory() {
 # Runs a command in a clone, its output into a log; prints its wall time
 # and the stage times it reported.
 timed() {
-  local label=$1 clone=$2 log=$work/$1.log status=0
+  local label=$1 clone=$2 log=$work/${1//\//-}.log status=0
   shift 2
   echo "bench-loop: $label: load before: $(uptime | sed 's/.*load average/load average/')"
   echo 0 >"$work/memory"
@@ -55,7 +55,7 @@ timed() {
   cpu=$(awk '{printf "%d", $1 + $2}' "$work/cpu")
   kill "$sampler" 2>/dev/null || true
   wait "$sampler" 2>/dev/null || true
-  grep -E '^(test|ci):   ' "$log" | sed "s/^/bench-loop: $label: /" || true
+  grep -E '^(test|ci):   ' "$log" | sed "s|^|bench-loop: $label: |" || true
   echo "bench-loop: $label: wall time $seconds s ($((seconds / 60)) min $((seconds % 60)) s)," \
     "processor time $cpu s ($((cpu / 2)) s on 2 cores at the least), most memory in use $(cat "$work/memory") MiB," \
     "load after: $(uptime | sed 's/.*load average/load average/')"
