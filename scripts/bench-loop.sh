@@ -49,7 +49,7 @@ timed() {
   sampler=$!
   local start=$SECONDS
   local TIMEFORMAT='%U %S'
-  { time (cd "$clone" && "$@") >"$log" 2>&1; } 2>"$work/cpu" || status=$?
+  { time { (cd "$clone" && "$@") >"$log" 2>&1; }; } 2>"$work/cpu" || status=$?
   local seconds=$((SECONDS - start))
   local cpu
   cpu=$(awk '{printf "%d", $1 + $2}' "$work/cpu")
