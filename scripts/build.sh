@@ -5,6 +5,7 @@
 #                                 in a build/ made without them if new
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 if [ "${1:-}" = --programs ]; then
   # A build/ that exists keeps its settings (the tests' included, once
   # ./test.sh has made them); the build brings it up to date.

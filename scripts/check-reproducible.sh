@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the last commit twice, in two folders of different names and
-# depths, one after the other, the second in another time zone, and
+# depths, side by side, the second in another time zone, and
 # compares what a release publishes: both Linux
 # programs, the .deb, both Windows programs and the zip. Only the programs
 # and the packages are built, without the tests. A file that differs is
@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
+source scripts/jobs.sh
 commit=$(git rev-parse "${1:-HEAD}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -37,13 +38,31 @@ published() {
                  build-windows/*.zip)
 }
 
+# One build into a log of its own, shown if it fails. The build runs as a
+# job of its own: called as the left side of ||, its commands would go on
+# after one failed.
+logged_build() {
+  local source=$1 log=$2 status=0
+  build "$source" >"$log" 2>&1 &
+  wait $! || status=$?
+  [ "$status" -eq 0 ] && return
+  echo "check-reproducible: the build in $source failed:" >&2
+  cat "$log" >&2
+  return 1
+}
+
 start=$SECONDS
 first=$work/a/tormik
 second=$work/second-build/of/the/same/commit
-echo "check-reproducible: building $commit in $first"
-build "$first"
-echo "check-reproducible: building it again in $second"
-TZ=Pacific/Kiritimati build "$second"
+echo "check-reproducible: building $commit in $first and again in $second"
+logged_build "$first" "$work/first.log" &
+first_build=$!
+TZ=Pacific/Kiritimati logged_build "$second" "$work/second.log" &
+second_build=$!
+built=yes
+wait "$first_build" || built=no
+wait "$second_build" || built=no
+[ $built = yes ]
 
 files=$(published "$first")
 [ "$files" = "$(published "$second")" ] || { echo "check-reproducible: the builds made other files" >&2; exit 1; }

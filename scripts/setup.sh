@@ -65,10 +65,15 @@ fail() {
   exit 1
 }
 
+# One query for all: dpkg reads its whole database each time it is asked,
+# which on a busy machine takes a second or more.
+declare -A installed=()
+while read -r package status; do
+  [ "$status" = installed ] && installed[${package%%:*}]=yes
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$package")
+  [ -n "${installed[$package]:-}" ] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

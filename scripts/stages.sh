@@ -1,0 +1,118 @@
+# Runs independent stages side by side, each into a log of its own; sourced
+# by ./test.sh and .ci/run. A stage starts once the stage it names as its
+# prerequisite has passed ("-" for none). The first stage to fail ends the
+# others, and its log is shown whole; every stage's time is printed as it
+# ends and again at the end, in the order the stages were declared.
+#   stage NAME AFTER COMMAND [ARGUMENTS...]
+#   run_stages TITLE        returns non-zero when any stage failed
+# The logs go to $TORMIK_LOG_DIR, build-logs/ in the checkout by default.
+
+stage_names=()
+declare -A stage_after stage_command stage_pid stage_seconds stage_result stage_time
+
+stage() {
+  local name=$1 after=$2
+  shift 2
+  stage_names+=("$name")
+  stage_after[$name]=$after
+  stage_command[$name]=$(printf '%q ' "$@")
+}
+
+# Each stage is a process group of its own (setsid), so that ending it ends
+# its builds, ctest and Wine too.
+start_stage() {
+  local name=$1
+  echo "$stages_title: $name: started ($stages_log_dir/$name.log)"
+  stage_seconds[$name]=$SECONDS
+  setsid bash -c "${stage_command[$name]}" >"$stages_log_dir/$name.log" 2>&1 </dev/null &
+  stage_pid[$name]=$!
+}
+
+# A stage waits until its prerequisite has passed.
+ready_stages() {
+  local name after
+  for name in "${stage_names[@]}"; do
+    [ -z "${stage_result[$name]:-}" ] && [ -z "${stage_pid[$name]:-}" ] || continue
+    after=${stage_after[$name]}
+    [ "$after" = - ] || [ "${stage_result[$after]:-}" = passed ] || continue
+    echo "$name"
+  done
+}
+
+stop_running_stages() {
+  local name
+  for name in "${stage_names[@]}"; do
+    [ -n "${stage_pid[$name]:-}" ] || continue
+    kill -TERM -- "-${stage_pid[$name]}" 2>/dev/null || true
+    stage_result[$name]=stopped
+    stage_time[$name]="after $((SECONDS - stage_seconds[$name])) s"
+  done
+  wait 2>/dev/null || true
+}
+
+stage_of_pid() {
+  local name
+  for name in "${stage_names[@]}"; do
+    [ "${stage_pid[$name]:-}" = "$1" ] && { echo "$name"; return; }
+  done
+}
+
+print_stage_times() {
+  local name
+  echo "$stages_title: stage times:"
+  for name in "${stage_names[@]}"; do
+    printf '%s:   %-14s %-8s %s\n' "$stages_title" "$name" "${stage_result[$name]:-not run}" \
+      "${stage_time[$name]:-}"
+  done
+  echo "$stages_title: wall time $((SECONDS - stages_start)) s"
+}
+
+run_stages() {
+  stages_title=$1
+  stages_log_dir=${TORMIK_LOG_DIR:-$PWD/build-logs}
+  stages_start=$SECONDS
+  mkdir -p "$stages_log_dir"
+  trap 'stop_running_stages; exit 130' INT TERM
+  local name pid status running=0
+  while :; do
+    for name in $(ready_stages); do
+      start_stage "$name"
+      running=$((running + 1))
+    done
+    [ "$running" -gt 0 ] || break
+    status=0
+    wait -n -p pid || status=$?
+    name=$(stage_of_pid "$pid")
+    unset "stage_pid[$name]"
+    running=$((running - 1))
+    stage_time[$name]="$((SECONDS - stage_seconds[$name])) s"
+    if [ "$status" -ne 0 ]; then
+      stage_result[$name]=FAILED
+      stop_running_stages
+      echo "$stages_title: $name: FAILED after ${stage_time[$name]}, exit status $status; its log:"
+      echo "----- $stages_log_dir/$name.log -----"
+      cat "$stages_log_dir/$name.log"
+      echo "----- end of $stages_log_dir/$name.log -----"
+      print_stage_times
+      echo "$stages_title: FAILED in stage $name"
+      trap - INT TERM
+      return 1
+    fi
+    stage_result[$name]=passed
+    echo "$stages_title: $name: passed in ${stage_time[$name]}$(stage_summary "$name")"
+  done
+  trap - INT TERM
+  print_stage_times
+  # A stage that never started waited on one that did not pass.
+  for name in "${stage_names[@]}"; do
+    [ "${stage_result[$name]:-}" = passed ] || { echo "$stages_title: $name did not run" >&2; return 1; }
+  done
+  echo "$stages_title: every stage passed"
+}
+
+# ctest's count of the stage's tests, where it ran any.
+stage_summary() {
+  local line
+  line=$(grep -E '^[0-9]+% tests passed' "$stages_log_dir/$1.log" | tail -n 1) || true
+  [ -z "$line" ] || echo " ($line)"
+}
