@@ -137,7 +137,8 @@ in_root() {
   local environment=(env -i HOME=/root LANG=C.UTF-8 "TERM=${TERM:-dumb}" "CI=${CI:-}"
                      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
   # The packages need the network; the tests get a loopback of their own.
-  chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
+  # Runs side by side take turns at the downloaded packages, which apt locks.
+  flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
   unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
     chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && ./test.sh'
 }
