@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs ./test.sh, as CI does, as root in a fresh Debian root of another
-# release, on a fresh clone of the current commit:
+# release, on a fresh clone of the current commit, and then installs, runs
+# and removes the .deb built there:
 #   scripts/test-on-debian.sh RELEASE      any release debootstrap knows (trixie, bookworm)
 # The root is made with debootstrap --variant=minbase from the archive this
 # machine's apt sources name. Its pristine state is kept as a tarball in
@@ -140,7 +141,8 @@ in_root() {
   # Runs side by side take turns at the downloaded packages, which apt locks.
   flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
   unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
-    chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && ./test.sh'
+    chroot "$root" "${environment[@]}" sh -c \
+    'cd /build/tormik && ./test.sh && tests/package/check_install.sh build'
 }
 status=0
 unshare --mount --pid --fork --propagation private \
