@@ -51,11 +51,18 @@ desktop-file-validate "$root/usr/share/applications/org.example.tormik.desktop"
 
 # Both installed programs carry Debian's hardening: every check that
 # hardening-check makes answers yes or, where nothing in the program is
-# protectable, unknown. Control-flow protection is left out: Debian 12's C
-# library start files carry no CET marks, so no program linked against them
-# can, and its dpkg-buildflags asks for none.
+# protectable, unknown. Control-flow protection is left out: the C library's
+# start files of Debian 12 and 13 carry no CET marks, so no program linked
+# against them has them (Debian's own /usr/bin/ls has none either), though
+# Debian 13's dpkg-buildflags compiles with -fcf-protection. Branch
+# protection (BTI and PAC) is arm64's, which Debian 13's hardening-check
+# asks of every architecture.
+skipped=(--nocfprotection)
+if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help | grep -q -- --nobranchprotection; then
+  skipped+=(--nobranchprotection)
+fi
 for program in Project_Tormik tormik-eeprom; do
-  hardening-check --nocfprotection "$root/usr/bin/$program" \
+  hardening-check "${skipped[@]}" "$root/usr/bin/$program" \
     || fail "$program lacks hardening"
 done
 
