@@ -10,8 +10,9 @@
 # release's index before it uses one); every run unpacks the tarball afresh
 # into a folder of its own under /var/tmp and removes it at the end, so that
 # nothing one run leaves behind reaches the next.
-# The root runs in a mount and PID namespace of its own: its mounts vanish and
-# every process in it is killed however the run ends, even by SIGKILL. The
+# The root runs in a mount and PID namespace of its own: its mounts are never
+# seen outside, and every process in it is killed when the run ends or is
+# interrupted. The
 # tests run in a network namespace of their own too, so that their X servers
 # and session buses (abstract sockets) do not meet the machine's.
 set -euo pipefail
@@ -144,9 +145,16 @@ in_root() {
     chroot "$root" "${environment[@]}" sh -c \
     'cd /build/tormik && ./test.sh && tests/package/check_install.sh build'
 }
+# Killed with unshare, the namespaces' first process takes every other one
+# with it; the root is removed only once they have all ended. (A command
+# put in the background gets Ctrl+C ignored; the tests get it back.)
+env --default-signal=INT,QUIT unshare --mount --pid --fork --kill-child --propagation private \
+  bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" "$packages" &
+namespaces=$!
+trap 'kill "$namespaces" 2>/dev/null' INT TERM HUP
 status=0
-unshare --mount --pid --fork --propagation private \
-  bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" "$packages" || status=$?
+wait "$namespaces" || status=$?
+while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
 elapsed=$((SECONDS - started))
 if [ "$status" -eq 0 ]; then
   echo "test-on-debian: ./test.sh passed on $release at $commit in $((elapsed / 60)) min $((elapsed % 60)) s"
