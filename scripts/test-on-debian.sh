@@ -146,12 +146,13 @@ in_root() {
     'cd /build/tormik && ./test.sh && tests/package/check_install.sh build'
 }
 # Killed with unshare, the namespaces' first process takes every other one
-# with it; the root is removed only once they have all ended. (A command
+# with it; the root is removed only once they have all ended. unshare
+# ignores SIGINT and SIGTERM while it waits, so it gets SIGKILL. (A command
 # put in the background gets Ctrl+C ignored; the tests get it back.)
 env --default-signal=INT,QUIT unshare --mount --pid --fork --kill-child --propagation private \
   bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" "$packages" &
 namespaces=$!
-trap 'kill "$namespaces" 2>/dev/null' INT TERM HUP
+trap 'kill -KILL "$namespaces" 2>/dev/null' INT TERM HUP
 status=0
 wait "$namespaces" || status=$?
 while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
