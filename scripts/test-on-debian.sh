@@ -66,8 +66,10 @@ apt_sources() {
 own_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
 sources=$(apt_sources)
 archive=$(awk -v suite="$own_release" '$2 == suite { print $1; exit }' <<<"$sources")
+# Sources that name the release by its class (stable): the first main suite.
+[ -n "$archive" ] || archive=$(awk '$2 !~ /-/ { print $1; exit }' <<<"$sources")
 security=$(awk -v suite="$own_release-security" '$2 == suite { print $1; exit }' <<<"$sources")
-[ -n "$archive" ] || fail "no apt source of this machine names its release ${own_release:-(unknown)}"
+[ -n "$archive" ] || fail "no apt source of this machine names a release to make the root from"
 archive=${archive%/}
 security=${security%/}
 
