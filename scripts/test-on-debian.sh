@@ -31,47 +31,10 @@ for tool in debootstrap unshare flock ip git tar; do
   command -v "$tool" >/dev/null || fail "needs $tool (scripts/setup.sh test installs it)"
 done
 
-# The archive and the security archive of this machine's own apt sources:
-# the URI of the first source for its own release, and of the first for its
-# security suite. One-line sources (sources.list) and deb822 ones (*.sources).
-apt_sources() {
-  local file
-  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -f "$file" ] || continue
-    # deb [options] URI SUITE COMPONENTS...
-    sed -E -n 's/^[[:space:]]*deb[[:space:]]+(\[[^]]*\][[:space:]]+)?([^[:space:]]+)[[:space:]]+([^[:space:]]+).*/\2 \3/p' "$file"
-  done
-  for file in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$file" ] || continue
-    # One "URI SUITE" line for each of a stanza's URIs and suites.
-    awk '
-      function flush(  u, s, nu, ns, us, ss) {
-        if (types ~ /(^| )deb( |$)/ && enabled !~ /^no$/) {
-          nu = split(uris, us, " "); ns = split(suites, ss, " ")
-          for (u = 1; u <= nu; u++) for (s = 1; s <= ns; s++) print us[u], ss[s]
-        }
-        types = uris = suites = ""; enabled = "yes"
-      }
-      BEGIN { enabled = "yes" }
-      /^[[:space:]]*$/ { flush(); next }
-      /^#/ { next }
-      { key = tolower($1); $1 = "" ; sub(/^ /, "") }
-      key == "types:" { types = $0 }
-      key == "uris:" { uris = $0 }
-      key == "suites:" { suites = $0 }
-      key == "enabled:" { enabled = tolower($0) }
-      END { flush() }' "$file"
-  done
-}
-own_release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-sources=$(apt_sources)
-archive=$(awk -v suite="$own_release" '$2 == suite { print $1; exit }' <<<"$sources")
-# Sources that name the release by its class (stable): the first main suite.
-[ -n "$archive" ] || archive=$(awk '$2 !~ /-/ { print $1; exit }' <<<"$sources")
-security=$(awk -v suite="$own_release-security" '$2 == suite { print $1; exit }' <<<"$sources")
+# The package archive, and the security archive if any, that this machine's
+# own apt sources name.
+{ read -r archive; read -r security; } < <(scripts/apt-archive.sh)
 [ -n "$archive" ] || fail "no apt source of this machine names a release to make the root from"
-archive=${archive%/}
-security=${security%/}
 
 arch=$(dpkg --print-architecture)
 cache=${TORMIK_DEBIAN_CACHE:-/var/cache/tormik-debian}
