@@ -18,6 +18,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The dependency scan names the libraries' packages as this release has them
+# (libqt6core6t64 on Debian 13, libqt6core6 on Debian 12): each is installed.
+for package in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] \
+    || fail "Depends names $package, which is not installed here: $depends"
+done
 # Qt's own Russian texts: the fields' context menu.
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] \
   || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)'"
