@@ -64,7 +64,9 @@ desktop-file-validate "$root/usr/share/applications/org.example.tormik.desktop"
 # protection (BTI and PAC) is arm64's, which Debian 13's hardening-check
 # asks of every architecture.
 skipped=(--nocfprotection)
-if [ "$(dpkg --print-architecture)" != arm64 ] && hardening-check --help | grep -q -- --nobranchprotection; then
+# (Its help read whole: grep -q would end the pipe early, and pipefail fail it.)
+options=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$options"; then
   skipped+=(--nobranchprotection)
 fi
 for program in Project_Tormik tormik-eeprom; do
