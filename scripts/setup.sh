@@ -21,7 +21,9 @@ test_packages=(
   desktop-file-utils appstream   # tests: validation of the desktop files
   file                           # the .deb package's dependency scan
   devscripts                     # tests: hardening-check on the packaged programs
-  clang libclang-rt-14-dev       # the sanitized build and the fuzzers
+  # The sanitized build and the fuzzers: the release's default clang, and
+  # the runtime of that clang's version (libclang-rt-N-dev through it).
+  clang libclang-rt-dev
   clang-format                   # scripts/check-format.sh: the C++ files' layout
   strace                         # the benchmark of the save command's system calls
   libqt6svg6                     # tests: Qt's SVG plugins present, and left unloaded at start
@@ -42,6 +44,7 @@ test_packages=(
   zip                            # the portable archive, its files in name order without owners
   man-db lintian                 # tests: the manual pages rendered, the .deb checked
   diffoscope-minimal             # scripts/check-reproducible.sh: why two builds differ
+  debootstrap iproute2           # scripts/test-on-debian.sh: another release's root, its own loopback
 )
 
 list_only=false

@@ -53,6 +53,17 @@ std::set<int> Descriptors(pid_t process)
     return numbers;
 }
 
+// The threads a process runs; none once it has ended.
+size_t Threads(pid_t process)
+{
+    std::error_code error;
+    size_t count = 0;
+    for (std::filesystem::directory_iterator it("/proc/" + std::to_string(process) + "/task", error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error))
+        ++count;
+    return count;
+}
+
 // Whether the window's pixels on the screen are a drawn box: mostly its light
 // background, with the dark pixels of a text on it.
 bool IsDrawn(const std::string& window)
@@ -299,6 +310,9 @@ TEST_P(ProgramOnScreenAtTheLimit, EveryBoxIsDrawnAndAnswers)
         std::this_thread::sleep_for(500ms);
         const std::set<int> open = Descriptors(program_);
         ASSERT_EQ(*open.rbegin(), static_cast<int>(open.size()) - 1) << "descriptors with a gap";
+        // A thread made later needs a descriptor for its event loop, which
+        // the limit may not leave it: every one is there by now.
+        const size_t threads = Threads(program_);
         rlimit own{};
         ASSERT_EQ(::prlimit(program_, RLIMIT_NOFILE, nullptr, &own), 0);
         SetOpenFilesLimit(open.size() + GetParam().more);
@@ -309,6 +323,7 @@ TEST_P(ProgramOnScreenAtTheLimit, EveryBoxIsDrawnAndAnswers)
         EXPECT_EQ(SaveAndCloseTheBox(started.window), GetParam().saves);
         // The box gave back what it had, and the next one is the same.
         EXPECT_EQ(SaveAndCloseTheBox(started.window), GetParam().saves);
+        EXPECT_EQ(Threads(program_), threads) << "threads made after the start";
         // With the limit raised again, the program saves as before.
         SetOpenFilesLimit(own.rlim_cur);
         EXPECT_TRUE(SaveAndCloseTheBox(started.window));

@@ -18,6 +18,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# The dependency scan names the libraries' packages as this release has them
+# (libqt6core6t64 on Debian 13, libqt6core6 on Debian 12): each is installed.
+for package in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] \
+    || fail "Depends names $package, which is not installed here: $depends"
+done
 # Qt's own Russian texts: the fields' context menu.
 [ "$(dpkg-deb -f "$deb" Recommends)" = qt6-translations-l10n ] \
   || fail "Recommends is '$(dpkg-deb -f "$deb" Recommends)'"
@@ -51,11 +57,20 @@ desktop-file-validate "$root/usr/share/applications/org.example.tormik.desktop"
 
 # Both installed programs carry Debian's hardening: every check that
 # hardening-check makes answers yes or, where nothing in the program is
-# protectable, unknown. Control-flow protection is left out: Debian 12's C
-# library start files carry no CET marks, so no program linked against them
-# can, and its dpkg-buildflags asks for none.
+# protectable, unknown. Control-flow protection is left out: the C library's
+# start files of Debian 12 and 13 carry no CET marks, so no program linked
+# against them has them (Debian's own /usr/bin/ls has none either), though
+# Debian 13's dpkg-buildflags compiles with -fcf-protection. Branch
+# protection (BTI and PAC) is arm64's, which Debian 13's hardening-check
+# asks of every architecture.
+skipped=(--nocfprotection)
+# (Its help read whole: grep -q would end the pipe early, and pipefail fail it.)
+options=$(hardening-check --help 2>&1 || true)
+if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$options"; then
+  skipped+=(--nobranchprotection)
+fi
 for program in Project_Tormik tormik-eeprom; do
-  hardening-check --nocfprotection "$root/usr/bin/$program" \
+  hardening-check "${skipped[@]}" "$root/usr/bin/$program" \
     || fail "$program lacks hardening"
 done
 

@@ -49,6 +49,13 @@ int& PrepareStart(int& argc, char** argv)
     // descriptor; one that arrives at the limit closes the connection, and
     // the window stops answering. The pixels go over the connection itself.
     ::setenv("QT_XCB_NO_MITSHM", "1", 1);
+    // Qt 6.8 (not yet 6.4) splits large fills, scalings and image
+    // conversions over a pool of QtGui's own, whose threads are made when a
+    // paint first needs more of them (a larger window) and retire when idle:
+    // a thread made at the limit gets no descriptor for its event loop, and
+    // GLib ends the program. Without the pool Qt paints on the thread that
+    // asks.
+    ::setenv("QT_NO_GUI_THREADPOOL", "1", 1);
     HoldStartMessages(title + ": cannot open the window on " + NamedDisplay(argc, argv) +
                       ": Qt cannot start its platform there; start it from a desktop session, or set "
                       "QT_QPA_PLATFORM to an installed platform");
@@ -59,9 +66,9 @@ int& PrepareStart(int& argc, char** argv)
 // and the process ends where it cannot (GLib's or Qt's own abort): each is
 // made here, before the reserve is taken, and none later. The accessibility
 // bridge's bus thread comes with the first question whether accessibility
-// is active. Qt paints large areas and converts large images on its global
-// pool's threads: one worker, made now and never retired, does that for the
-// whole run.
+// is active. Qt 6.4 paints large areas and converts large images on its
+// global pool's threads: one worker, made now and never retired, does
+// that for the whole run.
 void StartThreadsForGood()
 {
     QAccessible::isActive();

@@ -1,7 +1,6 @@
 #include "toolkit/qt/DescriptorLimit.h"
 
 #include "toolkit/qt/DescriptorReserve.h"
-#include "toolkit/qt/OpenDescriptors.h"
 
 #include <sys/resource.h>
 

@@ -4,6 +4,10 @@
 
 namespace toolkit::native {
 
+// The descriptors the process holds, the listing's own aside; -1 where they
+// cannot be listed.
+int OpenDescriptors();
+
 // Descriptors held back for the boxes. At the descriptor limit, whether the
 // failure is the limit itself or a save took the last descriptor before its
 // completion box, the window system still needs descriptors to draw a box

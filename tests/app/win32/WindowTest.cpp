@@ -8,6 +8,7 @@
 #include "support/TempDirectory.h"
 #include "support/win32/Accessible.h"
 #include "support/win32/NativeUi.h"
+#include "support/win32/SystemName.h"
 #include "toolkit/Application.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Button.h"
@@ -164,7 +165,8 @@ TEST(Window, AZeroIsDescribedToScreenReadersAsLongAsItIsRed)
     ShownWindow shown;
     TF_Tormik& window = *shown.window;
     if (!AnnotationsKept(shown.Handle()))
-        GTEST_SKIP() << "this system's annotation service keeps no description (Wine's answers E_NOTIMPL)";
+        GTEST_SKIP() << SystemName()
+                     << "'s annotation service keeps no description: SetHwndPropStr answers E_NOTIMPL";
     const std::wstring zero = runtime::WideText(TF_Tormik::ZeroDescription);
     for (auto* field : {window.E_min, window.E_med, window.E_max})
         EXPECT_EQ(Accessible(field->Native()->Handle(), AccessibleText::Description), zero);

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Runs ./test.sh, as CI does, as root in a fresh Debian root of another
+# release, on a fresh clone of the current commit, and then installs, runs
+# and removes the .deb built there:
+#   scripts/test-on-debian.sh RELEASE      any release debootstrap knows (trixie, bookworm)
+# The root is made with debootstrap --variant=minbase from the archive this
+# machine's apt sources name. Its pristine state is kept as a tarball in
+# $TORMIK_DEBIAN_CACHE (/var/cache/tormik-debian), remade after 30 days,
+# with the packages apt downloads there (apt checks each against the
+# release's index before it uses one); every run unpacks the tarball afresh
+# into a folder of its own under /var/tmp and removes it at the end, so that
+# nothing one run leaves behind reaches the next.
+# The root runs in a mount and PID namespace of its own: its mounts are never
+# seen outside, and every process in it is killed when the run ends or is
+# interrupted. The
+# tests run in a network namespace of their own too, so that their X servers
+# and session buses (abstract sockets) do not meet the machine's.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+fail() {
+  echo "test-on-debian: $1" >&2
+  exit "${2:-1}"
+}
+
+release=${1:-}
+[ -n "$release" ] && [ $# -eq 1 ] || fail "usage: scripts/test-on-debian.sh RELEASE" 2
+[ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, mount and chroot)"
+[ -e "/usr/share/debootstrap/scripts/$release" ] || fail "debootstrap knows no release $release"
+for tool in debootstrap unshare flock ip git tar; do
+  command -v "$tool" >/dev/null || fail "needs $tool (scripts/setup.sh test installs it)"
+done
+
+# The package archive, and the security archive if any, that this machine's
+# own apt sources name.
+{ read -r archive; read -r security; } < <(scripts/apt-archive.sh)
+[ -n "$archive" ] || fail "no apt source of this machine names a release to make the root from"
+
+arch=$(dpkg --print-architecture)
+cache=${TORMIK_DEBIAN_CACHE:-/var/cache/tormik-debian}
+base="$cache/$release-$arch.tar"
+packages="$cache/$release-$arch-archives"
+mkdir -p "$cache" "$packages/partial"
+
+commit=$(git rev-parse HEAD)
+git diff --quiet HEAD -- || echo "test-on-debian: uncommitted changes are left out: testing $commit" >&2
+
+started=$SECONDS
+root=$(mktemp -d "/var/tmp/tormik-debian-$release.XXXXXX")
+# Only this process's mounts could be under the root, and they are in its own
+# namespace, gone by now; --one-file-system keeps rm off anything mounted
+# there all the same.
+trap 'rm -rf --one-file-system "$root"' EXIT
+
+# The pristine root: unpacked, or made and kept. One run at a time makes it.
+exec {lock}>"$cache/$release-$arch.lock"
+flock "$lock"
+if [ -f "$base" ] && [ -z "$(find "$base" -mtime +30)" ]; then
+  tar -C "$root" --numeric-owner --xattrs --xattrs-include='*' -xf "$base"
+else
+  echo "test-on-debian: making a $release root from $archive"
+  extra=()
+  [[ $archive == https:* ]] && extra=(--include=ca-certificates)
+  debootstrap --variant=minbase --arch="$arch" "${extra[@]}" --cache-dir="$packages" \
+    "$release" "$root" "$archive" >"$root.debootstrap.log" 2>&1 ||
+    { tail -20 "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; fail "debootstrap failed"; }
+  rm -f "$root.debootstrap.log"
+  tar -C "$root" --numeric-owner --xattrs --xattrs-include='*' -cf "$base.new" .
+  mv "$base.new" "$base"
+fi
+flock -u "$lock"
+echo "test-on-debian: the $release root ready after $((SECONDS - started)) s"
+
+# What a fresh installation of the release has besides: its updates and its
+# security archive, where this machine has one.
+{
+  echo "deb $archive $release main"
+  echo "deb $archive $release-updates main"
+  [ -z "$security" ] || echo "deb $security $release-security main"
+} >"$root/etc/apt/sources.list"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+# Packages installed in a root start no services.
+printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+chmod 755 "$root/usr/sbin/policy-rc.d"
+
+mkdir -p "$root/build"
+git clone --quiet --no-hardlinks --no-checkout "$PWD" "$root/build/tormik"
+git -C "$root/build/tormik" checkout --quiet --detach "$commit"
+
+# Runs in the new namespaces, as their first process: when it ends, the
+# kernel kills whatever the tests left running there.
+in_root() {
+  set -euo pipefail
+  local root=$1 packages=$2
+  mount -t proc proc "$root/proc"
+  mount -t sysfs -o ro sysfs "$root/sys"
+  # The machine's devices (/dev/full and /dev/null among them), with a
+  # terminal instance and shared memory of the root's own.
+  mount --bind /dev "$root/dev"
+  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
+  mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
+  mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+  mount --bind "$packages" "$root/var/cache/apt/archives"
+  local environment=(env -i HOME=/root LANG=C.UTF-8 "TERM=${TERM:-dumb}" "CI=${CI:-}"
+                     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
+  # The packages need the network; the tests get a loopback of their own.
+  # Runs side by side take turns at the downloaded packages, which apt locks.
+  flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
+  unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
+    chroot "$root" "${environment[@]}" sh -c \
+    'cd /build/tormik && ./test.sh && tests/package/check_install.sh build'
+}
+# Killed with unshare, the namespaces' first process takes every other one
+# with it; the root is removed only once they have all ended. unshare
+# ignores SIGINT and SIGTERM while it waits, so it gets SIGKILL. (A command
+# put in the background gets Ctrl+C ignored; the tests get it back.)
+env --default-signal=INT,QUIT unshare --mount --pid --fork --kill-child --propagation private \
+  bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" "$packages" &
+namespaces=$!
+trap 'kill -KILL "$namespaces" 2>/dev/null' INT TERM HUP
+status=0
+wait "$namespaces" || status=$?
+while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
+elapsed=$((SECONDS - started))
+if [ "$status" -eq 0 ]; then
+  echo "test-on-debian: ./test.sh passed on $release at $commit in $((elapsed / 60)) min $((elapsed % 60)) s"
+else
+  echo "test-on-debian: ./test.sh failed on $release at $commit (exit $status) after $elapsed s" >&2
+fi
+exit "$status"
