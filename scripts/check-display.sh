@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Says in one line why the window cannot be opened on the display the
 # environment names, and exits 1; exits 0 where it can. The program's own
-# rule (toolkit/qt/DisplayCheck.cpp), for what runs before it is built, with
+# rule (toolkit/qt/start/DisplayCheck.cpp), for what runs before it is built, with
 # nothing but bash and Debian's essential perl: a platform named in
 # QT_QPA_PLATFORM is Qt's to start, and left to the program; otherwise
 # Wayland where WAYLAND_DISPLAY is set and X where DISPLAY is, and any one

@@ -4,9 +4,9 @@
 #include "toolkit/qt/Form.h"
 
 #include "toolkit/TextRules.h"
-#include "toolkit/qt/DescriptorLimit.h"
-#include "toolkit/qt/DisplayCheck.h"
-#include "toolkit/qt/StartMessages.h"
+#include "toolkit/qt/start/DescriptorLimit.h"
+#include "toolkit/qt/start/DisplayCheck.h"
+#include "toolkit/qt/start/StartMessages.h"
 
 #include <QAccessible>
 #include <QDir>

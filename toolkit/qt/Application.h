@@ -1,6 +1,6 @@
 #pragma once
 
-#include "toolkit/qt/DescriptorReserve.h"
+#include "toolkit/qt/start/DescriptorReserve.h"
 
 #include <QApplication>
 #include <QTranslator>

@@ -5,6 +5,8 @@
 // thread, and the value-change events a reader hears: a test executable that
 // includes this links oleacc.
 
+#include "support/win32/SystemName.h"
+
 #include <windows.h>
 #include <initguid.h>
 #include <oleacc.h>
@@ -20,21 +22,10 @@ namespace test_support {
 inline constexpr GUID kAccessibleInterface{
     0x618736E0, 0x3C3D, 0x11CF, {0x81, 0x0C, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}};
 
-// The Wine version this runs on, as its ntdll exports it; none on Windows.
-inline std::optional<std::string> WineVersion()
-{
-    using Version = const char*(CDECL*)();
-    const auto version = reinterpret_cast<Version>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version")));
-    if (!version) return std::nullopt;
-    return std::string(version());
-}
-
 // Why a reader's check is skipped: the system it ran on, and what it lacks.
 inline std::string Lacks(std::string_view what)
 {
-    const std::optional<std::string> wine = WineVersion();
-    return (wine ? "Wine " + *wine : std::string("this system")) + " lacks " + std::string(what);
+    return SystemName() + " lacks " + std::string(what);
 }
 
 // The proxy's object of a window's client area, as a reader gets it, held

@@ -517,7 +517,7 @@ TEST_F(BoxOverForm, AScreenReaderIsToldTheMessageWithoutTheIsolates)
         name = Accessible(BoxText(box), AccessibleText::Name);
         value = Accessible(BoxText(box), AccessibleText::Value);
     });
-    if (!kept) GTEST_SKIP() << "this system's annotation service keeps no text (Wine's answers E_NOTIMPL)";
+    if (!kept) GTEST_SKIP() << Lacks("an annotation service that keeps a text (it answers E_NOTIMPL)");
     EXPECT_EQ(name, runtime::WideText(given));
     EXPECT_EQ(value, runtime::WideText(given));
 }

@@ -1,4 +1,4 @@
-#include "toolkit/qt/StartMessages.h"
+#include "toolkit/qt/start/StartMessages.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,4 +1,4 @@
-#include "toolkit/qt/DisplayCheck.h"
+#include "toolkit/qt/start/DisplayCheck.h"
 
 #include <sys/mman.h>
 #include <sys/socket.h>

@@ -1,4 +1,4 @@
-#include "toolkit/qt/DescriptorReserve.h"
+#include "toolkit/qt/start/DescriptorReserve.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,6 +1,6 @@
-#include "toolkit/qt/DescriptorLimit.h"
+#include "toolkit/qt/start/DescriptorLimit.h"
 
-#include "toolkit/qt/DescriptorReserve.h"
+#include "toolkit/qt/start/DescriptorReserve.h"
 
 #include <sys/resource.h>
 
