@@ -17,7 +17,8 @@ constexpr toolkit::Rgb kZeroColor{255, 0, 0};
 
 // The sentence of the line telling where the file is written, before the
 // folder.
-constexpr std::string_view kInformationSentence = "Файл generated_eeprom.bin сохраняется в текущую папку: ";
+constexpr std::string_view kInformationSentence =
+    "Файл generated_eeprom.bin сохраняется в текущую папку: ";
 
 // The red and what a screen reader is told instead are set and cleared
 // together.
@@ -62,9 +63,18 @@ void TF_Tormik::B_generateClick()
                             "Имя: generated_eeprom.bin");
 }
 
-void TF_Tormik::E_minChange() { ValidateBrightnessField(E_min); }
-void TF_Tormik::E_medChange() { ValidateBrightnessField(E_med); }
-void TF_Tormik::E_maxChange() { ValidateBrightnessField(E_max); }
+void TF_Tormik::E_minChange()
+{
+    ValidateBrightnessField(E_min);
+}
+void TF_Tormik::E_medChange()
+{
+    ValidateBrightnessField(E_med);
+}
+void TF_Tormik::E_maxChange()
+{
+    ValidateBrightnessField(E_max);
+}
 
 void TF_Tormik::ValidateBrightnessField(toolkit::NumericEdit* field)
 {

@@ -23,10 +23,5 @@ constexpr std::array<toolkit::ControlLayout, 11> kControls{{
 }  // namespace
 
 const toolkit::FormLayout TormikLayout{
-    "Генератор EEPROM содержимого для ШИМ-регулятора яркости",
-    638,
-    322,
-    "Tahoma",
-    11,
-    kControls,
+    "Генератор EEPROM содержимого для ШИМ-регулятора яркости", 638, 322, "Tahoma", 11, kControls,
 };

@@ -47,7 +47,7 @@ inline std::string RatioAndSpread(const std::vector<double>& ratios, double goal
     const double median_high = rank(std::ceil(static_cast<double>(n) / 2 + half_width));
     const double low = ratios[n / 4];
     const double high = ratios[std::min((3 * n) / 4, n - 1)];
-    const char* verdict = high <= goal  ? "within the goal"
+    const char* verdict = high <= goal ? "within the goal"
                           : low > goal ? "above the goal"
                                        : "spread wider than the goal, not claimed";
     char text[240];

@@ -6,14 +6,14 @@
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Form.h"
 #include "toolkit/qt/Label.h"
+#include "toolkit/qt/MessageDialog.h"
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
-#include "toolkit/qt/MessageDialog.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>

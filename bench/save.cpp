@@ -28,7 +28,10 @@ void FloorSave()
     if (close(descriptor) != 0) std::exit(1);
 }
 
-void CommandSave() { eeprom::SaveEepromImage("0", "50", "100"); }
+void CommandSave()
+{
+    eeprom::SaveEepromImage("0", "50", "100");
+}
 
 template <typename Save>
 double MicrosecondsEach(Save save, int count)
@@ -65,8 +68,9 @@ int main(int argc, char** argv)
         std::sort(command.begin(), command.end());
         std::sort(floor.begin(), floor.end());
         const double c = command[kRounds / 2], f = floor[kRounds / 2];
-        std::printf("save time (median of %d rounds of %d): command %.2f us, floor %.2f us, ratio %.3f\n",
-                    kRounds, count / kRounds, c, f, c / f);
+        std::printf(
+            "save time (median of %d rounds of %d): command %.2f us, floor %.2f us, ratio %.3f\n",
+            kRounds, count / kRounds, c, f, c / f);
         return 0;
     }
     std::fprintf(stderr, "usage: %s once | floor-once | time N\n", argv[0]);

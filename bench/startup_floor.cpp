@@ -17,7 +17,10 @@
 
 namespace {
 
-void Place(QWidget* control, int x, int y, int w, int h) { control->setGeometry(x, y, w, h); }
+void Place(QWidget* control, int x, int y, int w, int h)
+{
+    control->setGeometry(x, y, w, h);
+}
 
 void AddArrows(QWidget* window, int x, int y)
 {
@@ -40,9 +43,12 @@ int main(int argc, char** argv)
     font.setPixelSize(11);
     window.setFont(font);
     window.resize(638, 322);
-    const struct { const char* text; int x, y; } labels[] = {
-        {"Минимальная яркость, %", 68, 61}, {"Средняя яркость, %", 260, 61},
-        {"Максимальная яркость, %", 428, 61}};
+    const struct {
+        const char* text;
+        int x, y;
+    } labels[] = {{"Минимальная яркость, %", 68, 61},
+                  {"Средняя яркость, %", 260, 61},
+                  {"Максимальная яркость, %", 428, 61}};
     for (const auto& l : labels) {
         auto* label = new QLabel(QString::fromUtf8(l.text), &window);
         label->move(l.x, l.y);

@@ -87,8 +87,10 @@ int main(int argc, char** argv)
     const double time[2] = {bench::Median(times[0]), bench::Median(times[1])};
     const long peak[2] = {bench::Median(peaks[0]), bench::Median(peaks[1])};
     std::printf("start-up to first frame (median of %d): window %.1f ms, floor %.1f ms;\n  %s\n", runs,
-                time[0], time[1], bench::RatioAndSpread(bench::PairRatios(times[0], times[1]), 1.05).c_str());
+                time[0], time[1],
+                bench::RatioAndSpread(bench::PairRatios(times[0], times[1]), 1.05).c_str());
     std::printf("peak resident memory (median of %d): window %ld KiB, floor %ld KiB;\n  %s\n", runs,
-                peak[0], peak[1], bench::RatioAndSpread(bench::PairRatios(peaks[0], peaks[1]), 1.03).c_str());
+                peak[0], peak[1],
+                bench::RatioAndSpread(bench::PairRatios(peaks[0], peaks[1]), 1.03).c_str());
     return 0;
 }

@@ -11,9 +11,15 @@ namespace {
 constexpr std::size_t kTextColumn = 30;
 
 // What may follow "-" or "--" in an option's name.
-bool StartsAName(char c) { return c != '-' && c != '!' && c != ' ' && c != '\n'; }
+bool StartsAName(char c)
+{
+    return c != '-' && c != '!' && c != ' ' && c != '\n';
+}
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 UsageError GivenTwice(const Option& option)
 {
@@ -103,8 +109,9 @@ void CommandLine::Take(std::vector<std::string> pending)
 
 // `value` follows "=" in a long option (an empty one is a value too), `rest`
 // the letter of a short one.
-void CommandLine::TakeNamed(Option* option, const std::string& argument, std::optional<std::string> value,
-                            std::string rest, std::vector<std::string>& pending)
+void CommandLine::TakeNamed(Option* option, const std::string& argument,
+                            std::optional<std::string> value, std::string rest,
+                            std::vector<std::string>& pending)
 {
     if (option == nullptr) {
         extras_.push_back({argument, false});
@@ -219,8 +226,10 @@ std::string CommandLine::OptionHelp(const Option& option) const
     }
     const std::string indent(kTextColumn, ' ');
     std::string text = name;
-    if (Columns(name) >= kTextColumn) text += '\n' + indent;
-    else text += std::string(kTextColumn - Columns(name), ' ');
+    if (Columns(name) >= kTextColumn)
+        text += '\n' + indent;
+    else
+        text += std::string(kTextColumn - Columns(name), ' ');
     for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : indent) + lines[i] + '\n';
     return text;
 }

@@ -8,7 +8,10 @@ namespace cli {
 namespace {
 
 // The space characters of the C locale, which separate words.
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::vector<std::string> Words(std::string_view text)
 {
@@ -39,7 +42,10 @@ std::vector<std::string_view> BreakableParts(std::string_view message)
     return parts;
 }
 
-std::size_t WordCount(std::string_view line) { return Words(line).size(); }
+std::size_t WordCount(std::string_view line)
+{
+    return Words(line).size();
+}
 
 // Gives a lone last word the last word of the line before, where that line
 // keeps two and the two still fit.
@@ -57,7 +63,10 @@ void AvoidOrphan(std::vector<std::string>& lines, std::size_t width)
 
 }  // namespace
 
-std::size_t Columns(std::string_view text) { return runtime::CharacterStarts(text).size(); }
+std::size_t Columns(std::string_view text)
+{
+    return runtime::CharacterStarts(text).size();
+}
 
 std::vector<std::string> Wrapped(std::string_view paragraph, std::size_t width)
 {

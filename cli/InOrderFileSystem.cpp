@@ -21,7 +21,8 @@ runtime::SystemResult InOrderFileSystem::Seek(runtime::FileHandle file, std::int
     return system_.Seek(file, offset);
 }
 
-runtime::SystemResult InOrderFileSystem::Write(runtime::FileHandle file, const void* data, std::size_t size)
+runtime::SystemResult InOrderFileSystem::Write(runtime::FileHandle file, const void* data,
+                                               std::size_t size)
 {
     const runtime::SystemResult result = system_.Write(file, data, size);
     const auto stream = written_to_stream_.find(file);

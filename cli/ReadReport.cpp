@@ -15,7 +15,8 @@ constexpr const char* kLevelNames[] = {"minimum", "medium", "maximum"};
 // 0x05 of 2 %): both are named, so that none is singled out.
 std::int32_t PercentBelow(const eeprom::LevelReading& reading)
 {
-    return reading.nearest_level > reading.level ? reading.nearest_percent - 1 : reading.nearest_percent;
+    return reading.nearest_level > reading.level ? reading.nearest_percent - 1
+                                                 : reading.nearest_percent;
 }
 
 std::string LevelLine(const char* name, const eeprom::LevelReading& reading)
@@ -27,7 +28,8 @@ std::string LevelLine(const char* name, const eeprom::LevelReading& reading)
     } else {
         const std::int32_t below = PercentBelow(reading);
         std::snprintf(line, sizeof line,
-                      "  %-7s    - %%  (level 0x%02X, between %d %% (0x%02X) and %d %% (0x%02X))\n", name, reading.level, below, eeprom::PercentToLevel(below), below + 1,
+                      "  %-7s    - %%  (level 0x%02X, between %d %% (0x%02X) and %d %% (0x%02X))\n",
+                      name, reading.level, below, eeprom::PercentToLevel(below), below + 1,
                       eeprom::PercentToLevel(below + 1));
     }
     return line;

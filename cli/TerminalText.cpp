@@ -33,7 +33,8 @@ std::string TerminalText(std::string_view text)
             shown += Escaped("\\x%02X", byte);
         } else if (byte < 0x80) {
             shown += text[0];
-        } else if (const runtime::Utf8Sequence sequence = runtime::DecodeUtf8(text); sequence.length == 0) {
+        } else if (const runtime::Utf8Sequence sequence = runtime::DecodeUtf8(text);
+                   sequence.length == 0) {
             shown += Escaped("\\x%02X", byte);
         } else {
             used = sequence.length;

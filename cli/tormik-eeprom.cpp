@@ -33,7 +33,8 @@ constexpr int kDone = 0;
 constexpr int kNotWrittenOrRead = 1;  // the image's file, or the input of --read
 constexpr int kBadUsage = 2;
 constexpr int kNotAnImage = 3;
-constexpr int kTextNotPrinted = 4;  // --print (after the file was written), --read's report, --help, --version
+constexpr int kTextNotPrinted =
+    4;  // --print (after the file was written), --read's report, --help, --version
 const std::string kStandardStream = "-";
 
 struct Level {
@@ -88,12 +89,9 @@ Level GivenLevel(const cli::CommandLine& line, const std::string& name)
 
 Options GivenOptions(const cli::CommandLine& line)
 {
-    return {GivenLevel(line, "MIN"),
-            GivenLevel(line, "MED"),
-            GivenLevel(line, "MAX"),
-            Value(line, "output").value_or(eeprom::EepromFileName),
-            Value(line, "read"),
-            line.option("print").given(),
+    return {GivenLevel(line, "MIN"),     GivenLevel(line, "MED"),
+            GivenLevel(line, "MAX"),     Value(line, "output").value_or(eeprom::EepromFileName),
+            Value(line, "read"),         line.option("print").given(),
             line.option("force").given()};
 }
 
@@ -178,8 +176,8 @@ std::optional<int> Parse(cli::CommandLine& line, int argc, char** argv)
     }
     try {
         // The program's name is none of them (and absent where the caller gave none).
-        const cli::Request request =
-            line.Parse({arguments.begin() + std::min<std::size_t>(arguments.size(), 1), arguments.end()});
+        const cli::Request request = line.Parse(
+            {arguments.begin() + std::min<std::size_t>(arguments.size(), 1), arguments.end()});
         if (request == cli::Request::Help) return help();
         if (request == cli::Request::Version)
             return PrintText(std::string("tormik-eeprom ") + TORMIK_VERSION + "\n");
@@ -226,8 +224,9 @@ eeprom::EepromImage CheckedImage(const Options& options)
     if (options.print && options.output == kStandardStream)
         throw Refusal("--print and -o - would both write to standard output");
     if (options.output == kStandardStream && !options.force && cli::StandardOutputIsTerminal())
-        throw Refusal("not writing binary data to a terminal; redirect standard output "
-                      "(tormik-eeprom -o - ... > FILE), or use -f (--force) to write it anyway");
+        throw Refusal(
+            "not writing binary data to a terminal; redirect standard output "
+            "(tormik-eeprom -o - ... > FILE), or use -f (--force) to write it anyway");
     return eeprom::BuildEepromImage(min, med, max);
 }
 

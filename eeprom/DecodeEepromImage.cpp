@@ -54,9 +54,9 @@ void EepromDump::Append(std::span<const std::uint8_t> bytes)
     head_size_ += kept;
     const auto rest = bytes.subspan(kept);
     following_ += rest.size();
-    following_erased_ = following_erased_ &&
-                        std::all_of(rest.begin(), rest.end(),
-                                    [](std::uint8_t byte) { return byte == ErasedByte; });
+    following_erased_ =
+        following_erased_ &&
+        std::all_of(rest.begin(), rest.end(), [](std::uint8_t byte) { return byte == ErasedByte; });
 }
 
 std::uint64_t EepromDump::wanted() const

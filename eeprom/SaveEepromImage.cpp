@@ -31,9 +31,8 @@ void WriteEepromImage(const EepromImage& image, const std::string& path,
     f.Close();
 }
 
-void SaveEepromImage(std::string_view min_text, std::string_view med_text,
-                     std::string_view max_text, const std::string& path,
-                     runtime::FileSystem& file_system)
+void SaveEepromImage(std::string_view min_text, std::string_view med_text, std::string_view max_text,
+                     const std::string& path, runtime::FileSystem& file_system)
 {
     WriteEepromImage(EepromImageFromTexts(min_text, med_text, max_text), path, file_system);
 }

@@ -21,8 +21,8 @@ void WriteEepromImage(const EepromImage& image, const std::string& path,
 // writes the image as WriteEepromImage does. All three texts are converted
 // before the file is touched. Throws runtime::ConvertError for a text that is
 // not an integer, and what WriteEepromImage throws.
-void SaveEepromImage(std::string_view min_text, std::string_view med_text,
-                     std::string_view max_text, const std::string& path = EepromFileName,
+void SaveEepromImage(std::string_view min_text, std::string_view med_text, std::string_view max_text,
+                     const std::string& path = EepromFileName,
                      runtime::FileSystem& file_system = runtime::SystemFileSystem());
 
 }  // namespace eeprom

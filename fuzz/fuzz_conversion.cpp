@@ -1,7 +1,7 @@
 // Fuzzes the text-to-integer conversion against an independent reference,
 // and the level of every value it yields.
-#include "ReferenceConversion.h"
 #include "eeprom/PercentToLevel.h"
+#include "ReferenceConversion.h"
 #include "runtime/ConvertError.h"
 #include "runtime/StrToInt.h"
 #include "support/LevelModel.h"

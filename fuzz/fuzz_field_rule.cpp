@@ -37,8 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     toolkit::native::NumericEdit* field = window->E_med->Native();
     field->setText(QStringLiteral("1"));  // a valid start, not red
-    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data),
-                                           static_cast<qsizetype>(size));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const auto boxes = test_support::AnswerBoxes([&] { field->setText(text); });
 
     const auto value = fuzz_reference::Convert(text.toStdString());
@@ -52,8 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else {
         if (after != text || red) Fail("a failing text changed", text);
         if (boxes.size() != 1) Fail("not one error box", text);
-        if (!test_support::IsConversionBoxFor(boxes[0].text, text))
-            Fail("another error message", text);
+        if (!test_support::IsConversionBoxFor(boxes[0].text, text)) Fail("another error message", text);
     }
     return 0;
 }

@@ -8,12 +8,18 @@ namespace {
 std::string Text(InOutError::Kind kind, int system_error)
 {
     switch (kind) {
-    case InOutError::Kind::FileNotFound: return "The specified file was not found";
-    case InOutError::Kind::PathNotFound: return "The specified path was not found";
-    case InOutError::Kind::TooManyOpenFiles: return "Too many open files";
-    case InOutError::Kind::AccessDenied: return "File access denied";
-    case InOutError::Kind::DiskFull: return "Disk full";
-    case InOutError::Kind::Other: break;
+    case InOutError::Kind::FileNotFound:
+        return "The specified file was not found";
+    case InOutError::Kind::PathNotFound:
+        return "The specified path was not found";
+    case InOutError::Kind::TooManyOpenFiles:
+        return "Too many open files";
+    case InOutError::Kind::AccessDenied:
+        return "File access denied";
+    case InOutError::Kind::DiskFull:
+        return "Disk full";
+    case InOutError::Kind::Other:
+        break;
     }
     return "I/O error " + std::to_string(system_error);
 }
@@ -53,11 +59,16 @@ InOutError InOutError::FromWindowsError(unsigned long code)
 {
     const int system_error = static_cast<int>(code);
     switch (code) {
-    case 2: return {Kind::FileNotFound, system_error};
-    case 3: return {Kind::PathNotFound, system_error};
-    case 4: return {Kind::TooManyOpenFiles, system_error};
-    case 5: return {Kind::AccessDenied, system_error};
-    default: return {Kind::Other, system_error};
+    case 2:
+        return {Kind::FileNotFound, system_error};
+    case 3:
+        return {Kind::PathNotFound, system_error};
+    case 4:
+        return {Kind::TooManyOpenFiles, system_error};
+    case 5:
+        return {Kind::AccessDenied, system_error};
+    default:
+        return {Kind::Other, system_error};
     }
 }
 

@@ -18,8 +18,7 @@ int HexDigitValue(char c)
 // Accumulates digits of the given base from `digits`; answers nothing when
 // there are none, when a character is not a digit or when the value passes
 // `limit`.
-std::optional<std::uint64_t> ParseMagnitude(std::string_view digits, unsigned base,
-                                            std::uint64_t limit)
+std::optional<std::uint64_t> ParseMagnitude(std::string_view digits, unsigned base, std::uint64_t limit)
 {
     if (digits.empty()) return std::nullopt;
     std::uint64_t value = 0;
@@ -81,8 +80,7 @@ std::int32_t StrToInt(std::string_view text)
     if (const auto value = TryStrToInt(text)) return *value;
     // A NUL would end the message early: it is shown as the symbol for NUL.
     std::string shown;
-    for (const char c : text)
-        shown += c == '\0' ? std::string_view("\u2400") : std::string_view(&c, 1);
+    for (const char c : text) shown += c == '\0' ? std::string_view("\u2400") : std::string_view(&c, 1);
     throw ConvertError("'" + shown + "' is not a valid integer value");
 }
 

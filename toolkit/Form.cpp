@@ -11,9 +11,21 @@ Control* Form::Find(std::string_view name) const
     return nullptr;
 }
 
-NumericEdit* Form::FindNumericEdit(std::string_view name) const { return Find<NumericEdit>(name); }
-UpDown* Form::FindUpDown(std::string_view name) const { return Find<UpDown>(name); }
-Button* Form::FindButton(std::string_view name) const { return Find<Button>(name); }
-Label* Form::FindLabel(std::string_view name) const { return Find<Label>(name); }
+NumericEdit* Form::FindNumericEdit(std::string_view name) const
+{
+    return Find<NumericEdit>(name);
+}
+UpDown* Form::FindUpDown(std::string_view name) const
+{
+    return Find<UpDown>(name);
+}
+Button* Form::FindButton(std::string_view name) const
+{
+    return Find<Button>(name);
+}
+Label* Form::FindLabel(std::string_view name) const
+{
+    return Find<Label>(name);
+}
 
 }  // namespace toolkit

@@ -12,10 +12,10 @@ struct ControlLayout {
     std::string_view name;
     ControlKind kind;
     int left, top, width, height;
-    std::string_view text;      // UTF-8; labels size themselves to it
-    int tab_order = -1;         // -1: none; spinners never take the focus
+    std::string_view text;  // UTF-8; labels size themselves to it
+    int tab_order = -1;     // -1: none; spinners never take the focus
     bool bold = false;
-    std::string_view buddy{};   // the field a label names or a spinner is attached to
+    std::string_view buddy{};  // the field a label names or a spinner is attached to
 };
 
 // A main window's stored layout: caption, client size, font and controls.

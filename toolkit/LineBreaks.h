@@ -53,8 +53,10 @@ std::vector<std::size_t> LineBreaks(std::basic_string_view<Unit> text, Fitting f
             } else {
                 cut = std::max(cut, start + 1);
                 if (cut < paragraph.size() && low_surrogate(paragraph[cut])) {
-                    if (cut > start + 1) --cut;
-                    else ++cut;
+                    if (cut > start + 1)
+                        --cut;
+                    else
+                        ++cut;
                 }
                 if (cut >= paragraph.size()) break;
             }

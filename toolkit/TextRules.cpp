@@ -32,8 +32,10 @@ std::string TitleFromFileName(std::string_view file_name)
         // A byte that is no character is kept as it is.
         const runtime::Utf8Sequence character = runtime::DecodeUtf8(rest);
         const std::size_t length = character.length ? character.length : 1;
-        if (first || !character.length) title.append(rest.substr(0, length));
-        else runtime::AppendUtf8(ToLower(character.code), title);
+        if (first || !character.length)
+            title.append(rest.substr(0, length));
+        else
+            runtime::AppendUtf8(ToLower(character.code), title);
         rest.remove_prefix(length);
     }
     return title;

@@ -18,7 +18,8 @@ QPixmap Render(TF_Tormik& window)
 {
     const QRect frame = window.Native()->frameGeometry();
     if (frame == window.Native()->geometry()) return window.Native()->grab();
-    return window.Native()->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());
+    return window.Native()->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(),
+                                                 frame.height());
 }
 
 }  // namespace

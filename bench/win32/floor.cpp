@@ -14,9 +14,9 @@ namespace {
 std::wstring Wide(std::string_view text)
 {
     std::wstring wide(text.size(), L'\0');
-    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(),
-        static_cast<int>(wide.size()))));
+    wide.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, text.data(),
+                                                             static_cast<int>(text.size()), wide.data(),
+                                                             static_cast<int>(wide.size()))));
     return wide;
 }
 
@@ -28,8 +28,8 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 
 HFONT Font(bool bold)
 {
-    return CreateFontW(-TormikLayout.font_pixel_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0,
-                       0, DEFAULT_CHARSET, 0, 0, 0, 0, Wide(TormikLayout.font_family).c_str());
+    return CreateFontW(-TormikLayout.font_pixel_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, 0, 0, 0,
+                       DEFAULT_CHARSET, 0, 0, 0, 0, Wide(TormikLayout.font_family).c_str());
 }
 
 }  // namespace
@@ -63,7 +63,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
         DWORD extended = 0;
         switch (control.kind) {
         case toolkit::ControlKind::NumericEdit:
-            kind = WC_EDITW, style |= WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL, extended = WS_EX_CLIENTEDGE;
+            kind = WC_EDITW, style |= WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
+            extended = WS_EX_CLIENTEDGE;
             break;
         case toolkit::ControlKind::Button:
             kind = WC_BUTTONW, style |= WS_TABSTOP | BS_PUSHBUTTON;

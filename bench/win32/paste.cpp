@@ -9,10 +9,10 @@
 // 60 by default) rather than waited for.
 #include "app/U_Tormik.h"
 #include "app/U_TormikLayout.h"
+#include "runtime/win32/Utf16.h"
 #include "toolkit/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/NumericEdit.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 
@@ -85,10 +85,11 @@ void Paste(HWND edit)
 
 void PasteIntoPlainEdit()
 {
-    HWND window = CreateWindowExW(0, L"Static", L"plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 320,
-                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"1", WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL,
-                                10, 10, 100, 20, window, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, L"Static", L"plain", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640,
+                                  320, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"Edit", L"1",
+                                WS_CHILD | WS_VISIBLE | ES_NUMBER | ES_AUTOHSCROLL, 10, 10, 100, 20,
+                                window, nullptr, GetModuleHandleW(nullptr), nullptr);
     HFONT font = CreateFontW(-TormikLayout.font_pixel_height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                              DEFAULT_PITCH, runtime::WideText(TormikLayout.font_family).c_str());
@@ -132,8 +133,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         ExitProcess(0);
     }
-    std::printf("paste %8zu characters, %-5s: returned after %9.1f ms, drawn after %9.1f ms", run.length,
-                run.mode.c_str(), run.returned_after_ms, run.painted_after_ms);
+    std::printf("paste %8zu characters, %-5s: returned after %9.1f ms, drawn after %9.1f ms",
+                run.length, run.mode.c_str(), run.returned_after_ms, run.painted_after_ms);
     if (run.box_after_ms >= 0) std::printf(" (error box up after %.1f ms)", run.box_after_ms);
     std::printf("\n");
     return 0;

@@ -53,8 +53,8 @@ Run Measure(const std::wstring& program)
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     const double start = Now();
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process)) {
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process)) {
         std::fprintf(stderr, "cannot start %ls: %lu\n", program.c_str(), GetLastError());
         std::exit(1);
     }
@@ -90,9 +90,10 @@ int wmain(int argc, wchar_t** argv)
             peaks[which].push_back(run.peak_megabytes);
         }
     }
-    std::printf("windows start-up to first paint (median of %d): window %.1f ms, floor %.1f ms;\n  %s\n",
-                runs, bench::Median(times[0]), bench::Median(times[1]),
-                bench::RatioAndSpread(bench::PairRatios(times[0], times[1]), 1.05).c_str());
+    std::printf(
+        "windows start-up to first paint (median of %d): window %.1f ms, floor %.1f ms;\n  %s\n", runs,
+        bench::Median(times[0]), bench::Median(times[1]),
+        bench::RatioAndSpread(bench::PairRatios(times[0], times[1]), 1.05).c_str());
     std::printf("windows peak working set (median of %d): window %.2f MiB, floor %.2f MiB;\n  %s\n",
                 runs, bench::Median(peaks[0]), bench::Median(peaks[1]),
                 bench::RatioAndSpread(bench::PairRatios(peaks[0], peaks[1]), 1.03).c_str());

@@ -33,7 +33,8 @@ void ReadWanted(int descriptor, std::uint64_t wanted,
     std::uint8_t buffer[4096];
     while (wanted > 0) {
         const ssize_t got =
-            ::read(descriptor, buffer, static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, wanted)));
+            ::read(descriptor, buffer,
+                   static_cast<std::size_t>(std::min<std::uint64_t>(sizeof buffer, wanted)));
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Read);
         if (got == 0) return;
@@ -49,8 +50,7 @@ public:
         do {
             descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         } while (descriptor_ < 0 && errno == EINTR);
-        if (descriptor_ < 0)
-            throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Read);
+        if (descriptor_ < 0) throw runtime::InOutError::FromErrno(errno, runtime::FileOperation::Read);
     }
     ~OpenInput() { ::close(descriptor_); }
     OpenInput(const OpenInput&) = delete;
@@ -64,16 +64,25 @@ private:
 
 }  // namespace
 
-std::vector<std::string> Arguments(int argc, char** argv) { return {argv, argv + argc}; }
+std::vector<std::string> Arguments(int argc, char** argv)
+{
+    return {argv, argv + argc};
+}
 
 void ReportSystemFaultsAsErrors()
 {
     std::signal(SIGPIPE, SIG_IGN);  // EPIPE instead
 }
 
-bool AsksForHelp(std::string_view) { return false; }
+bool AsksForHelp(std::string_view)
+{
+    return false;
+}
 
-bool StandardOutputIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+bool StandardOutputIsTerminal()
+{
+    return ::isatty(STDOUT_FILENO) == 1;
+}
 
 void HoldOwnConsole() noexcept {}
 
@@ -112,9 +121,9 @@ runtime::FileHandle OpenStream(const std::string& path)
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0) return runtime::NoFile;  // the file's own create reports the reason
     struct stat status {};
-    const bool stream = ::fstat(descriptor, &status) == 0 &&
-                        (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) ||
-                         S_ISSOCK(status.st_mode));
+    const bool stream =
+        ::fstat(descriptor, &status) == 0 &&
+        (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) || S_ISSOCK(status.st_mode));
     if (stream) return descriptor;
     ::close(descriptor);
     return runtime::NoFile;

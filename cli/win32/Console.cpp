@@ -16,7 +16,10 @@ constexpr const char* kStandardInput = "-";
 // The most one call is asked to move, well inside a DWORD.
 constexpr std::size_t kChunk = 1 << 20;
 
-runtime::InOutError LastError() { return runtime::InOutError::FromWindowsError(::GetLastError()); }
+runtime::InOutError LastError()
+{
+    return runtime::InOutError::FromWindowsError(::GetLastError());
+}
 
 bool IsConsole(HANDLE handle)
 {
@@ -83,7 +86,8 @@ void ReadWanted(HANDLE input, std::uint64_t wanted,
     std::uint8_t buffer[4096];
     while (wanted > 0) {
         DWORD got = 0;
-        if (!::ReadFile(input, buffer, static_cast<DWORD>(std::min<std::uint64_t>(sizeof buffer, wanted)), &got,
+        if (!::ReadFile(input, buffer,
+                        static_cast<DWORD>(std::min<std::uint64_t>(sizeof buffer, wanted)), &got,
                         nullptr)) {
             // A pipe ends so when its writer closes it.
             if (::GetLastError() == ERROR_BROKEN_PIPE) return;
@@ -152,21 +156,26 @@ bool AsksForHelp(std::string_view argument)
     // The forms Windows programs answer, the letters in either case.
     const auto is = [argument](std::string_view form) {
         return argument.size() == form.size() &&
-               std::equal(form.begin(), form.end(), argument.begin(),
-                          [](char a, char b) { return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b); });
+               std::equal(form.begin(), form.end(), argument.begin(), [](char a, char b) {
+                   return a == (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+               });
     };
     return is("/?") || is("-?") || is("/h") || is("/help");
 }
 
-bool StandardOutputIsTerminal() { return IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE)); }
+bool StandardOutputIsTerminal()
+{
+    return IsConsole(::GetStdHandle(STD_OUTPUT_HANDLE));
+}
 
 void HoldOwnConsole() noexcept
 {
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     if (!IsConsole(input) || !HasOwnShownConsole()) return;
-    WriteToStandardError("\ntormik-eeprom is a command-line program: open Command Prompt in its folder\n"
-                         "and type, for instance, tormik-eeprom 0 50 100 (or tormik-eeprom --help).\n"
-                         "Press a key to close this window.\n");
+    WriteToStandardError(
+        "\ntormik-eeprom is a command-line program: open Command Prompt in its folder\n"
+        "and type, for instance, tormik-eeprom 0 50 100 (or tormik-eeprom --help).\n"
+        "Press a key to close this window.\n");
     WaitForKey(input);
 }
 
@@ -175,7 +184,10 @@ void WriteToStandardOutput(std::span<const std::uint8_t> bytes)
     WriteAll(::GetStdHandle(STD_OUTPUT_HANDLE), bytes.data(), bytes.size());
 }
 
-void WriteToStandardOutput(std::string_view text) { WriteText(STD_OUTPUT_HANDLE, text); }
+void WriteToStandardOutput(std::string_view text)
+{
+    WriteText(STD_OUTPUT_HANDLE, text);
+}
 
 void WriteToStandardError(std::string_view text) noexcept
 {

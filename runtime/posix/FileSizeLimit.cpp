@@ -4,6 +4,9 @@
 
 namespace runtime {
 
-void FailWritesPastFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
+void FailWritesPastFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
 
 }  // namespace runtime

@@ -1,9 +1,9 @@
 #include "runtime/FileSystem.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/types.h>
 #include <unistd.h>
+#include <cerrno>
 
 namespace runtime {
 namespace {
@@ -14,7 +14,10 @@ SystemResult Outcome(std::int64_t value)
     return {value, 0};
 }
 
-int Descriptor(FileHandle file) { return static_cast<int>(file); }
+int Descriptor(FileHandle file)
+{
+    return static_cast<int>(file);
+}
 
 class PosixFileSystem final : public FileSystem {
 public:

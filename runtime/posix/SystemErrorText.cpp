@@ -11,7 +11,10 @@ namespace {
 {
     return result == 0 ? buffer : nullptr;
 }
-[[maybe_unused]] const char* Chosen(const char* result, const char*) { return result; }
+[[maybe_unused]] const char* Chosen(const char* result, const char*)
+{
+    return result;
+}
 
 }  // namespace
 

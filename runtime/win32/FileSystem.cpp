@@ -12,9 +12,15 @@ namespace runtime {
 namespace {
 
 // GetLastError() as it is: the table of texts is written in its codes.
-SystemResult LastError() { return {-1, static_cast<int>(::GetLastError())}; }
+SystemResult LastError()
+{
+    return {-1, static_cast<int>(::GetLastError())};
+}
 
-HANDLE Handle(FileHandle file) { return reinterpret_cast<HANDLE>(file); }
+HANDLE Handle(FileHandle file)
+{
+    return reinterpret_cast<HANDLE>(file);
+}
 
 class Win32FileSystem final : public FileSystem {
 public:
@@ -23,8 +29,8 @@ public:
         const std::optional<std::wstring> wide = WidePath(path);
         if (!wide) return LastError();
         const HANDLE file = ::CreateFileW(wide->c_str(), GENERIC_READ | GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, CREATE_ALWAYS,
+                                          FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE) return LastError();
         return {reinterpret_cast<FileHandle>(file), 0};
     }

@@ -11,8 +11,8 @@ namespace {
 // stand in the middle of ours.
 void TrimEnd(std::wstring& text)
 {
-    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' ||
-                             text.back() == L' ' || text.back() == L'.'))
+    while (!text.empty() &&
+           (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
         text.pop_back();
 }
 
@@ -24,8 +24,7 @@ std::string SystemErrorText(int system_error)
     // Language 0: the user's own language, as the rest of the system speaks.
     const DWORD length = ::FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, static_cast<DWORD>(system_error), 0, reinterpret_cast<wchar_t*>(&buffer), 0,
-        nullptr);
+        nullptr, static_cast<DWORD>(system_error), 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     std::wstring text(buffer, length);
     ::LocalFree(buffer);
     TrimEnd(text);

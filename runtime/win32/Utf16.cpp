@@ -36,7 +36,10 @@ std::optional<std::wstring> WidePath(const char* path)
     return ToWide(path, MB_ERR_INVALID_CHARS);
 }
 
-std::wstring WideText(std::string_view text) { return ToWide(text, 0).value_or(L"\uFFFD"); }
+std::wstring WideText(std::string_view text)
+{
+    return ToWide(text, 0).value_or(L"\uFFFD");
+}
 
 std::string Utf8Text(std::wstring_view text)
 {

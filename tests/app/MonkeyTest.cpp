@@ -84,14 +84,16 @@ private:
     }
     std::array<QString, 3> Texts() const
     {
-        return {window_.E_min->Native()->text(), window_.E_med->Native()->text(), window_.E_max->Native()->text()};
+        return {window_.E_min->Native()->text(), window_.E_med->Native()->text(),
+                window_.E_max->Native()->text()};
     }
 
     int Pick(int below) { return std::uniform_int_distribution<int>(0, below - 1)(random_); }
     toolkit::native::NumericEdit* AnyField() { return Fields()[Pick(3)]; }
     QToolButton* AnyArrow()
     {
-        toolkit::native::UpDown* spinners[] = {window_.UpDown1->Native(), window_.UpDown2->Native(), window_.UpDown3->Native()};
+        toolkit::native::UpDown* spinners[] = {window_.UpDown1->Native(), window_.UpDown2->Native(),
+                                               window_.UpDown3->Native()};
         toolkit::native::UpDown* spinner = spinners[Pick(3)];
         return Pick(2) ? spinner->UpButton() : spinner->DownButton();
     }
@@ -103,8 +105,8 @@ private:
 
     QString RandomCharacter()
     {
-        static const QString pools[] = {"0123456789", "0123456789", "abcxXyz$",
-                                        "+-. ,;'\"<>", "пятьЯЁ", "€٣５"};
+        static const QString pools[] = {"0123456789",  "0123456789", "abcxXyz$",
+                                        "+-. ,;'\"<>", "пятьЯЁ",     "€٣５"};
         const QString& pool = pools[Pick(std::size(pools))];
         return pool.mid(Pick(pool.size()), 1);
     }
@@ -112,13 +114,20 @@ private:
     QString RandomText()
     {
         switch (Pick(8)) {
-        case 0: return QString::number(Pick(151));
-        case 1: return QString::number(-Pick(1000));
-        case 2: return QStringLiteral("$") + QString::number(Pick(300), 16);
-        case 3: return QString(1 + Pick(2000), QChar(u'0' + Pick(10)));
-        case 4: return QStringLiteral(" ") + QString::number(Pick(100));
-        case 5: return QString::number(Pick(100)) + QStringLiteral(" ");
-        case 6: return QString();
+        case 0:
+            return QString::number(Pick(151));
+        case 1:
+            return QString::number(-Pick(1000));
+        case 2:
+            return QStringLiteral("$") + QString::number(Pick(300), 16);
+        case 3:
+            return QString(1 + Pick(2000), QChar(u'0' + Pick(10)));
+        case 4:
+            return QStringLiteral(" ") + QString::number(Pick(100));
+        case 5:
+            return QString::number(Pick(100)) + QStringLiteral(" ");
+        case 6:
+            return QString();
         default: {
             QString garbage;
             for (int n = Pick(12); n > 0; --n) garbage += RandomCharacter();
@@ -262,8 +271,8 @@ private slots:
                                      .arg(seed)
                                      .arg(fault)));
         }
-        std::printf("%u actions with seed %u: %d saves confirmed, %d errors reported\n", actions,
-                    seed, monkey.completions, monkey.errors);
+        std::printf("%u actions with seed %u: %d saves confirmed, %d errors reported\n", actions, seed,
+                    monkey.completions, monkey.errors);
     }
 };
 

@@ -68,8 +68,7 @@ size_t Threads(pid_t process)
 // background, with the dark pixels of a text on it.
 bool IsDrawn(const std::string& window)
 {
-    const QImage image =
-        QGuiApplication::primaryScreen()->grabWindow(std::stoull(window)).toImage();
+    const QImage image = QGuiApplication::primaryScreen()->grabWindow(std::stoull(window)).toImage();
     if (image.isNull()) return false;
     QHash<QRgb, int> counts;
     int dark = 0;
@@ -93,8 +92,8 @@ constexpr int kRounds = 3;
 
 struct Limit {
     const char* name;
-    int more;          // descriptors free under the limit besides those open
-    bool saves;        // whether a save succeeds at the limit
+    int more;    // descriptors free under the limit besides those open
+    bool saves;  // whether a save succeeds at the limit
 
     // A failing case is reported by its name.
     friend void PrintTo(const Limit& c, std::ostream* out) { *out << c.name; }
@@ -111,8 +110,7 @@ class ProgramOnScreen : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        window_manager_ =
-            test_support::StartProgram("/usr/bin/openbox", {}, "/dev/null", "/dev/null");
+        window_manager_ = test_support::StartProgram("/usr/bin/openbox", {}, "/dev/null", "/dev/null");
         // The desktop count is the window manager's: there once it runs. A
         // window mapped while it is still starting may never be shown.
         ASSERT_TRUE(Eventually([] { return !Xdotool({"get_num_desktops"}).empty(); }));
@@ -156,24 +154,27 @@ protected:
         std::vector<std::string> arguments;
         if (limit) {
             launcher = "/usr/bin/prlimit";
-            arguments = {"--nofile=" + std::to_string(limit->rlim_cur) + ":" + std::to_string(limit->rlim_max),
-                         "--", TORMIK_PROGRAM};
+            arguments = {
+                "--nofile=" + std::to_string(limit->rlim_cur) + ":" + std::to_string(limit->rlim_max),
+                "--", TORMIK_PROGRAM};
         }
         program_ = test_support::StartProgram(launcher, arguments, "out.txt", "err.txt", "/dev/null",
                                               &environment);
         Started started;
-        Eventually([&] {
-            int status = 0;
-            if (::waitpid(program_, &status, WNOHANG) == program_) {
-                started.exit_code = test_support::ExitCode(status);
-                program_ = -1;
-                return true;
-            }
-            const std::string found = Xdotool(
-                {"search", "--onlyvisible", "--pid", std::to_string(program_), "--name", "EEPROM"});
-            started.window = found.substr(0, found.find('\n'));
-            return !started.window.empty();
-        }, 20s);
+        Eventually(
+            [&] {
+                int status = 0;
+                if (::waitpid(program_, &status, WNOHANG) == program_) {
+                    started.exit_code = test_support::ExitCode(status);
+                    program_ = -1;
+                    return true;
+                }
+                const std::string found = Xdotool(
+                    {"search", "--onlyvisible", "--pid", std::to_string(program_), "--name", "EEPROM"});
+                started.window = found.substr(0, found.find('\n'));
+                return !started.window.empty();
+            },
+            20s);
         return started;
     }
 
@@ -226,7 +227,8 @@ pid_t ProgramOnScreen::window_manager_ = -1;
 // it wrote; 0 otherwise.
 int NeededAccordingTo(const std::string& written, rlim_t limit)
 {
-    const std::regex line("Project_tormik: cannot start: the open-files limit is " + std::to_string(limit) +
+    const std::regex line("Project_tormik: cannot start: the open-files limit is " +
+                          std::to_string(limit) +
                           " and the window needs ([0-9]+) descriptors; raise it \\(ulimit -n \\1\\)\n");
     std::smatch match;
     return std::regex_match(written, match, line) ? std::stoi(match[1]) : 0;
@@ -253,10 +255,12 @@ TEST_F(ProgramOnScreen, AtEveryOpenFilesLimitStartsAndWorksOrSaysWhyInOneLine)
                 continue;
             }
             ASSERT_TRUE(started.exit_code) << "neither a window nor an end: " << written;
-            ASSERT_FALSE(first_started) << "refused after starting at " << first_started << ": " << written;
+            ASSERT_FALSE(first_started)
+                << "refused after starting at " << first_started << ": " << written;
             if (limit == 3) {
                 EXPECT_EQ(*started.exit_code, 127) << written;
-                EXPECT_NE(written.find("error while loading shared libraries"), std::string::npos) << written;
+                EXPECT_NE(written.find("error while loading shared libraries"), std::string::npos)
+                    << written;
                 continue;
             }
             EXPECT_EQ(*started.exit_code, 1) << written;
@@ -292,7 +296,8 @@ TEST_F(ProgramOnScreen, RaisesASoftLimitBelowItsNeedsAsFarAsThem)
     CloseAndExpectExitZero(started.window);
 }
 
-class ProgramOnScreenAtTheLimit : public ProgramOnScreen, public ::testing::WithParamInterface<Limit> {};
+class ProgramOnScreenAtTheLimit : public ProgramOnScreen,
+                                  public ::testing::WithParamInterface<Limit> {};
 
 // The limit lowered from outside once the window runs: to the descriptors it
 // holds, or one or two more. The window is resized, and the save fails with
@@ -344,9 +349,11 @@ public:
     explicit SessionBus(const std::filesystem::path& folder)
         : address_("unix:path=" + (folder / "bus").string())
     {
-        std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + folder.string(), "HOME=" + folder.string()};
+        std::vector<std::string> environment{"XDG_RUNTIME_DIR=" + folder.string(),
+                                             "HOME=" + folder.string()};
         for (const char* name : {"PATH", "DISPLAY"})
-            if (const char* value = std::getenv(name)) environment.push_back(std::string(name) + "=" + value);
+            if (const char* value = std::getenv(name))
+                environment.push_back(std::string(name) + "=" + value);
         daemon_ = test_support::StartProgram("/usr/bin/dbus-daemon",
                                              {"--session", "--nofork", "--address=" + address_},
                                              "/dev/null", "/dev/null", "/dev/null", &environment);
@@ -383,7 +390,10 @@ struct Buses {
     rlim_t least;        // one more than the connections: the least limit that holds
 };
 
-void PrintTo(const Buses& buses, std::ostream* out) { *out << buses.name; }
+void PrintTo(const Buses& buses, std::ostream* out)
+{
+    *out << buses.name;
+}
 
 class ProgramOnScreenWithBuses : public ProgramOnScreen, public ::testing::WithParamInterface<Buses> {};
 

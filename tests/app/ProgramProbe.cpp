@@ -4,10 +4,10 @@
 // tells whether anything was written at start, clicks the save button, reads
 // the box it shows, closes it, then closes the window. Prints what it saw,
 // one line each, for the test to compare.
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
-#include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>

@@ -53,9 +53,10 @@ struct ProbedRun {
 };
 
 // What the probe sees as the window appears.
-const std::string kStartState = "focus at start: E_min\n"
-                                "selected at start: 0\n"
-                                "fields at start: #ff0000 #ff0000 #ff0000\n";
+const std::string kStartState =
+    "focus at start: E_min\n"
+    "selected at start: 0\n"
+    "fields at start: #ff0000 #ff0000 #ff0000\n";
 
 // Placed by the window itself, before the window system activates it and
 // Qt would choose a focus of its own.
@@ -82,14 +83,16 @@ TEST(Program, SavesFromItsWindowUnderItsOwnTitleAndEndsWithZero)
 // Standard output goes through a pipe, which the limit does not cut short.
 TEST(Program, UnderAFileSizeLimitOfNothingStartsAndShowsTheFailedSave)
 {
-    const ProbedRun probed({"QT_QPA_PLATFORM=offscreen"},
-                           R"((ulimit -f 0 && LD_PRELOAD=$1 exec "$0") | /bin/cat; exit ${PIPESTATUS[0]})");
+    const ProbedRun probed(
+        {"QT_QPA_PLATFORM=offscreen"},
+        R"((ulimit -f 0 && LD_PRELOAD=$1 exec "$0") | /bin/cat; exit ${PIPESTATUS[0]})");
     EXPECT_EQ(probed.run.exit_code, 0);
     EXPECT_EQ(probed.run.err, "");
     EXPECT_EQ(probed.start_state, kStartState);
-    EXPECT_EQ(probed.save, "written at start: no\n"
-                           "box title: Project_tormik\n"
-                           "box text: I/O error 27.\n");
+    EXPECT_EQ(probed.save,
+              "written at start: no\n"
+              "box title: Project_tormik\n"
+              "box text: I/O error 27.\n");
 }
 
 // Where a list of platforms is named, Qt takes the first that starts.
@@ -138,8 +141,8 @@ public:
             const std::string reason = "No protocol specified";
             // Failed, the reason's length, protocol 11.0, then the reason in
             // four-byte units.
-            std::string answer{'\0', static_cast<char>(reason.size()), 11, 0, 0, 0,
-                               static_cast<char>((reason.size() + 3) / 4), 0};
+            std::string answer{'\0', static_cast<char>(reason.size()),           11, 0, 0,
+                               0,    static_cast<char>((reason.size() + 3) / 4), 0};
             answer += reason + std::string((4 - reason.size() % 4) % 4, '\0');
             for (int client; (client = ::accept(socket_, nullptr, nullptr)) >= 0;) {
                 char request[64];
@@ -177,24 +180,26 @@ void ExpectOneLineAndExitOne(const std::vector<std::string>& environment, const 
 
 TEST(Program, WithoutADisplaySaysSoInOneLineAndExitsWithOne)
 {
-    ExpectOneLineAndExitOne({}, "Project_tormik: there is no display to open the window on "
-                                "(neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a "
-                                "desktop session\n");
+    ExpectOneLineAndExitOne({},
+                            "Project_tormik: there is no display to open the window on "
+                            "(neither DISPLAY nor WAYLAND_DISPLAY is set); start it from a "
+                            "desktop session\n");
 }
 
 TEST(Program, OnAnXDisplayWithoutServerSaysSoInOneLine)
 {
     const std::string display = UnusedLocalDisplay();
-    ExpectOneLineAndExitOne({"DISPLAY=" + display}, "Project_tormik: cannot open the window on the X display " +
-                                                        display + " (no X server answers there)" + kDoWhat);
+    ExpectOneLineAndExitOne({"DISPLAY=" + display},
+                            "Project_tormik: cannot open the window on the X display " + display +
+                                " (no X server answers there)" + kDoWhat);
 }
 
 TEST(Program, OnARefusedConnectionSaysSoInOneLine)
 {
     const RefusingPort port;
     ExpectOneLineAndExitOne({"DISPLAY=" + port.Display()},
-                            "Project_tormik: cannot open the window on the X display " + port.Display() +
-                                " (no X server answers there)" + kDoWhat);
+                            "Project_tormik: cannot open the window on the X display " +
+                                port.Display() + " (no X server answers there)" + kDoWhat);
 }
 
 // The X library writes the server's reason to standard error itself: it
@@ -202,28 +207,33 @@ TEST(Program, OnARefusedConnectionSaysSoInOneLine)
 TEST(Program, WhereTheXServerRefusesSaysWhyInOneLine)
 {
     const RefusingServer server;
-    ExpectOneLineAndExitOne({"DISPLAY=" + server.Display()},
-                            "Project_tormik: cannot open the window on the X display " + server.Display() +
-                                " (its X server refused the connection: No protocol specified)" + kDoWhat);
+    ExpectOneLineAndExitOne(
+        {"DISPLAY=" + server.Display()},
+        "Project_tormik: cannot open the window on the X display " + server.Display() +
+            " (its X server refused the connection: No protocol specified)" + kDoWhat);
 }
 
 TEST(Program, OnAMissingWaylandSocketSaysSoInOneLine)
 {
     const test_support::TempDirectory runtime("tormik-runtime");
     const std::string folder = runtime.path().string();
-    ExpectOneLineAndExitOne({"WAYLAND_DISPLAY=wayland-tormik", "XDG_RUNTIME_DIR=" + folder},
-                            "Project_tormik: cannot open the window on the Wayland display wayland-tormik "
-                            "(there is no socket " + folder + "/wayland-tormik)" + kDoWhat);
+    ExpectOneLineAndExitOne(
+        {"WAYLAND_DISPLAY=wayland-tormik", "XDG_RUNTIME_DIR=" + folder},
+        "Project_tormik: cannot open the window on the Wayland display wayland-tormik "
+        "(there is no socket " +
+            folder + "/wayland-tormik)" + kDoWhat);
 }
 
 // Both named, neither opens: both are said.
 TEST(Program, WhereNeitherDisplayOpensNamesBoth)
 {
     const std::string display = UnusedLocalDisplay();
-    ExpectOneLineAndExitOne({"DISPLAY=" + display, "WAYLAND_DISPLAY=/nonexistent/wayland-0"},
-                            "Project_tormik: cannot open the window on the Wayland display "
-                            "/nonexistent/wayland-0 (there is no socket /nonexistent/wayland-0), nor on "
-                            "the X display " + display + " (no X server answers there)" + kDoWhat);
+    ExpectOneLineAndExitOne(
+        {"DISPLAY=" + display, "WAYLAND_DISPLAY=/nonexistent/wayland-0"},
+        "Project_tormik: cannot open the window on the Wayland display "
+        "/nonexistent/wayland-0 (there is no socket /nonexistent/wayland-0), nor on "
+        "the X display " +
+            display + " (no X server answers there)" + kDoWhat);
 }
 
 // A platform named is Qt's to start, X's included; where it cannot, Qt's
@@ -234,7 +244,10 @@ struct NamedPlatform {
     std::vector<std::string> more_environment;
 };
 
-void PrintTo(const NamedPlatform& named, std::ostream* out) { *out << named.name; }
+void PrintTo(const NamedPlatform& named, std::ostream* out)
+{
+    *out << named.name;
+}
 
 class ProgramOnANamedPlatform : public ::testing::TestWithParam<NamedPlatform> {};
 
@@ -242,17 +255,18 @@ TEST_P(ProgramOnANamedPlatform, ThatCannotStartSaysSoInOneLine)
 {
     std::vector<std::string> environment = GetParam().more_environment;
     environment.push_back("QT_QPA_PLATFORM=" + GetParam().platform);
-    ExpectOneLineAndExitOne(environment, "Project_tormik: cannot open the window on the platform " +
-                                             GetParam().platform +
-                                             ": Qt cannot start its platform there; start it from a desktop "
-                                             "session, or set QT_QPA_PLATFORM to an installed platform\n");
+    ExpectOneLineAndExitOne(
+        environment, "Project_tormik: cannot open the window on the platform " + GetParam().platform +
+                         ": Qt cannot start its platform there; start it from a desktop "
+                         "session, or set QT_QPA_PLATFORM to an installed platform\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , ProgramOnANamedPlatform,
     ::testing::Values(NamedPlatform{"NotInstalled", "tormik-none", {}},
                       NamedPlatform{"XWithoutServer", "xcb", {"DISPLAY=" + UnusedLocalDisplay()}},
-                      NamedPlatform{"ListOfNone", "xcb;tormik-none", {"DISPLAY=" + UnusedLocalDisplay()}}),
+                      NamedPlatform{
+                          "ListOfNone", "xcb;tormik-none", {"DISPLAY=" + UnusedLocalDisplay()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -153,8 +153,8 @@ private:
 
     QVariant Property(const Reference& object, const char* name, const char* interface = "Accessible")
     {
-        QDBusMessage get = QDBusMessage::createMethodCall(
-            object.service, object.path.path(), "org.freedesktop.DBus.Properties", "Get");
+        QDBusMessage get = QDBusMessage::createMethodCall(object.service, object.path.path(),
+                                                          "org.freedesktop.DBus.Properties", "Get");
         get.setArguments({QStringLiteral("org.a11y.atspi.") + interface, QString::fromLatin1(name)});
         return bus_.call(get).arguments().value(0).value<QDBusVariant>().variant();
     }
@@ -172,7 +172,8 @@ protected:
         qDBusRegisterMetaType<Reference>();
         qDBusRegisterMetaType<QList<Reference>>();
         ASSERT_TRUE(reader_.connected()) << "no accessibility bus";
-        std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
+        std::vector<std::string> environment{"QT_QPA_PLATFORM=xcb",
+                                             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"};
         for (char** entry = environ; *entry; ++entry)
             if (std::string_view(*entry).rfind("QT_QPA_PLATFORM=", 0) != 0)
                 environment.push_back(*entry);
@@ -208,7 +209,8 @@ protected:
 TEST_F(ScreenReader, HearsTheFrameTheSpinButtonsTheRedZerosTheArrowsAndTheAlertAsGiven)
 {
     const std::optional<Reference> window = Window();
-    ASSERT_TRUE(window) << "no frame; the program's errors: " << test_support::detail::ReadAll("err.txt");
+    ASSERT_TRUE(window) << "no frame; the program's errors: "
+                        << test_support::detail::ReadAll("err.txt");
     EXPECT_EQ(reader_.Name(*window), "Генератор EEPROM содержимого для ШИМ-регулятора яркости");
 
     // Every field is a spin button from 0 to 100 ("spin box" is Qt's name

@@ -1,4 +1,6 @@
 #include "app/U_Tormik.h"
+#include "runtime/FileSizeLimit.h"
+#include "runtime/StrToInt.h"
 #include "support/FaultyFileSystem.h"
 #include "support/FieldRuleCases.h"
 #include "support/ModalBoxes.h"
@@ -12,21 +14,19 @@
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
 #include "toolkit/Rgb.h"
-#include "runtime/FileSizeLimit.h"
-#include "runtime/StrToInt.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QRawFont>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QScreen>
-#include <QTextEdit>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 
@@ -176,16 +176,20 @@ private slots:
         QTest::addColumn<QSize>("size");
         // A label's stored size is nominal: it is as large as its text in
         // the tests' DejaVu Sans (Label4 bold, in the folder "/").
-        QTest::newRow("Label1") << "Label1" << QRect(68, 61, 130, 13) << "Минимальная яркость, %" << QSize(147, 13);
-        QTest::newRow("Label2") << "Label2" << QRect(260, 61, 106, 13) << "Средняя яркость, %" << QSize(117, 13);
-        QTest::newRow("Label3") << "Label3" << QRect(428, 61, 135, 13) << "Максимальная яркость, %" << QSize(152, 13);
+        QTest::newRow("Label1") << "Label1" << QRect(68, 61, 130, 13) << "Минимальная яркость, %"
+                                << QSize(147, 13);
+        QTest::newRow("Label2") << "Label2" << QRect(260, 61, 106, 13) << "Средняя яркость, %"
+                                << QSize(117, 13);
+        QTest::newRow("Label3") << "Label3" << QRect(428, 61, 135, 13) << "Максимальная яркость, %"
+                                << QSize(152, 13);
         QTest::newRow("Label4") << "Label4" << QRect(28, 245, 578, 13)
-                                << "Файл generated_eeprom.bin сохраняется в текущую папку: /" << QSize(388, 13);
+                                << "Файл generated_eeprom.bin сохраняется в текущую папку: /"
+                                << QSize(388, 13);
         QTest::newRow("E_min") << "E_min" << QRect(96, 80, 41, 21) << "0" << QSize(41, 21);
         QTest::newRow("E_med") << "E_med" << QRect(282, 80, 41, 21) << "0" << QSize(41, 21);
         QTest::newRow("E_max") << "E_max" << QRect(464, 80, 41, 21) << "0" << QSize(41, 21);
-        QTest::newRow("B_generate") << "B_generate" << QRect(68, 136, 495, 57)
-                                    << "Сохранить BIN файл" << QSize(495, 57);
+        QTest::newRow("B_generate")
+            << "B_generate" << QRect(68, 136, 495, 57) << "Сохранить BIN файл" << QSize(495, 57);
         QTest::newRow("UpDown1") << "UpDown1" << QRect(137, 80, 16, 21) << "" << QSize(16, 21);
         QTest::newRow("UpDown2") << "UpDown2" << QRect(323, 80, 16, 21) << "" << QSize(16, 21);
         QTest::newRow("UpDown3") << "UpDown3" << QRect(505, 80, 16, 21) << "" << QSize(16, 21);
@@ -280,9 +284,15 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("spinner");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("E_min") << "E_min" << "UpDown1" << "Минимальная яркость, %";
-        QTest::newRow("E_med") << "E_med" << "UpDown2" << "Средняя яркость, %";
-        QTest::newRow("E_max") << "E_max" << "UpDown3" << "Максимальная яркость, %";
+        QTest::newRow("E_min") << "E_min"
+                               << "UpDown1"
+                               << "Минимальная яркость, %";
+        QTest::newRow("E_med") << "E_med"
+                               << "UpDown2"
+                               << "Средняя яркость, %";
+        QTest::newRow("E_max") << "E_max"
+                               << "UpDown3"
+                               << "Максимальная яркость, %";
     }
     void screenReadersNameTheFieldsAndTheArrows()
     {
@@ -291,8 +301,8 @@ private slots:
         QFETCH(QString, caption);
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        QAccessibleInterface* edit =
-            QAccessible::queryAccessibleInterface(window.FindNumericEdit(field.toStdString())->Native());
+        QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(
+            window.FindNumericEdit(field.toStdString())->Native());
         QVERIFY(edit);
         QCOMPARE(edit->role(), QAccessible::SpinBox);
         QCOMPARE(edit->text(QAccessible::Name), caption);
@@ -300,8 +310,8 @@ private slots:
         QCOMPARE(edit->valueInterface()->currentValue(), QVariant(0));
         QCOMPARE(edit->valueInterface()->maximumValue(), QVariant(100));
         toolkit::native::UpDown* updown = window.FindUpDown(spinner.toStdString())->Native();
-        const std::pair<QToolButton*, QString> arrows[] = {{updown->UpButton(), caption + ": больше"},
-                                                           {updown->DownButton(), caption + ": меньше"}};
+        const std::pair<QToolButton*, QString> arrows[] = {
+            {updown->UpButton(), caption + ": больше"}, {updown->DownButton(), caption + ": меньше"}};
         for (const auto& [button, name] : arrows) {
             QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(button);
             QVERIFY(arrow);
@@ -335,7 +345,8 @@ private slots:
         QCOMPARE(QGuiApplication::desktopFileName(), QString("org.example.tormik"));
         QFile entry(QStringLiteral(TORMIK_SOURCE_DIR "/desktop/org.example.tormik.desktop"));
         QVERIFY(entry.open(QIODevice::ReadOnly));
-        QVERIFY(QString::fromUtf8(entry.readAll()).split(u'\n').contains("StartupWMClass=Project_Tormik"));
+        QVERIFY(
+            QString::fromUtf8(entry.readAll()).split(u'\n').contains("StartupWMClass=Project_Tormik"));
     }
 
     void windowBackgroundAndFrame()
@@ -417,7 +428,8 @@ private slots:
         TF_Tormik& window = *shown.window;
         QTRY_COMPARE(QApplication::focusWidget(), window.E_min->Native());
         const QList<QWidget*> order = {window.E_med->Native(), window.E_max->Native(),
-                                       window.B_generate->Native(), window.E_min->Native(), window.E_med->Native()};
+                                       window.B_generate->Native(), window.E_min->Native(),
+                                       window.E_med->Native()};
         for (QWidget* next : order) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTRY_COMPARE(QApplication::focusWidget(), next);
@@ -483,7 +495,8 @@ private slots:
         auto* field = shown.window->E_min->Native();
         QStringList copied;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
+            auto* box =
+                qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);
             QVERIFY(QTest::qWaitForWindowExposed(box));
             QGuiApplication::clipboard()->clear();
@@ -580,8 +593,8 @@ private slots:
         QTest::addColumn<bool>("red");
         QTest::addColumn<QString>("selected");
         for (const auto& typing : test_support::kTypedRuleCases)
-            QTest::newRow(typing.name) << QString(typing.keys) << QString(typing.text)
-                                       << typing.red << QString(typing.selected);
+            QTest::newRow(typing.name) << QString(typing.keys) << QString(typing.text) << typing.red
+                                       << QString(typing.selected);
     }
     void resetZeroIsSelectedForTheNextDigit()
     {
@@ -607,7 +620,8 @@ private slots:
     {
         ShownWindow shown;
         TF_Tormik& window = *shown.window;
-        for (int i = 0; i < 5; ++i) QTest::mouseClick(window.UpDown3->Native()->UpButton(), Qt::LeftButton);
+        for (int i = 0; i < 5; ++i)
+            QTest::mouseClick(window.UpDown3->Native()->UpButton(), Qt::LeftButton);
         QCOMPARE(window.E_max->Native()->text(), QString("5"));
         QVERIFY(MarksNothing(window.E_max->Native()));
         QVERIFY(Paste(window.E_max->Native(), "100").empty());
@@ -723,10 +737,22 @@ private slots:
         QTest::addColumn<QString>("med");
         QTest::addColumn<QString>("max");
         QTest::addColumn<QString>("reported");
-        QTest::newRow("all three") << "1 " << "2 " << "3 " << "1 ";
-        QTest::newRow("medium and maximum") << "5" << "2 " << "3 " << "2 ";
-        QTest::newRow("minimum and maximum") << "1 " << "5" << "3 " << "1 ";
-        QTest::newRow("maximum only") << "5" << "6" << "x" << "x";
+        QTest::newRow("all three") << "1 "
+                                   << "2 "
+                                   << "3 "
+                                   << "1 ";
+        QTest::newRow("medium and maximum") << "5"
+                                            << "2 "
+                                            << "3 "
+                                            << "2 ";
+        QTest::newRow("minimum and maximum") << "1 "
+                                             << "5"
+                                             << "3 "
+                                             << "1 ";
+        QTest::newRow("maximum only") << "5"
+                                      << "6"
+                                      << "x"
+                                      << "x";
     }
     void theFirstBadFieldIsReported()
     {
@@ -751,15 +777,14 @@ private slots:
         using test_support::FaultyFileSystem;
         QTest::addColumn<std::shared_ptr<FaultyFileSystem>>("file_system");
         QTest::addColumn<QString>("error");
-        QTest::newRow("failed close") << std::make_shared<FaultyFileSystem>(
-                                             FaultyFileSystem::Call::Close, 1, EIO)
-                                      << "I/O error 5.";
-        QTest::newRow("short write") << std::make_shared<FaultyFileSystem>(
-                                            FaultyFileSystem::ShortWriteAt(5))
-                                     << "Disk full.";
-        QTest::newRow("failed last write") << std::make_shared<FaultyFileSystem>(
-                                                  FaultyFileSystem::Call::Write, 9, EDQUOT)
-                                           << "I/O error 122.";
+        QTest::newRow("failed close")
+            << std::make_shared<FaultyFileSystem>(FaultyFileSystem::Call::Close, 1, EIO)
+            << "I/O error 5.";
+        QTest::newRow("short write")
+            << std::make_shared<FaultyFileSystem>(FaultyFileSystem::ShortWriteAt(5)) << "Disk full.";
+        QTest::newRow("failed last write")
+            << std::make_shared<FaultyFileSystem>(FaultyFileSystem::Call::Write, 9, EDQUOT)
+            << "I/O error 122.";
     }
     void saveFaultsBelowTheWindowShowNoCompletion()
     {
@@ -847,7 +872,8 @@ private slots:
         QCOMPARE(window.Label4->Native()->toolTip(),
                  "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder);
         QVERIFY(window.Label4->Native()->text().startsWith("Файл generated_eeprom.bin"));
-        QVERIFY(window.Label4->Native()->width() <= window.Native()->width() - 2 * window.Label4->Native()->x());
+        QVERIFY(window.Label4->Native()->width() <=
+                window.Native()->width() - 2 * window.Label4->Native()->x());
     }
 
     void informationLineShortensALongFolderInTheMiddle()
@@ -860,7 +886,8 @@ private slots:
             "Файл generated_eeprom.bin сохраняется в текущую папку: " + folder.left(10)));
         QVERIFY(window.Label4->Native()->text().contains(QChar(0x2026)));
         QVERIFY(window.Label4->Native()->text().endsWith("end"));
-        QVERIFY(window.Label4->Native()->width() <= window.Native()->width() - 2 * window.Label4->Native()->x());
+        QVERIFY(window.Label4->Native()->width() <=
+                window.Native()->width() - 2 * window.Label4->Native()->x());
     }
 
     // The line takes the width the window gives it, the label's left margin

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 #include <iterator>
-#include <sstream>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -39,7 +39,10 @@ bool RunsHere(Only only)
     if (!RunsHere(only)) GTEST_SKIP() << ((only) == Only::Posix ? "POSIX only" : "Windows only")
 
 // The words that start the program, before its arguments.
-std::vector<std::string> Command() { return TORMIK_EEPROM_COMMAND; }
+std::vector<std::string> Command()
+{
+    return TORMIK_EEPROM_COMMAND;
+}
 
 // Runs the program in the current directory, its standard output captured
 // or sent to `out_path`, its standard input from `in_path`.
@@ -67,7 +70,10 @@ Bytes Image(std::uint8_t min, std::uint8_t med, std::uint8_t max)
     return {0x7F, 0x7F, 0x7F, min, med, max, 0x7F, 0x7F, 0x7F};
 }
 
-std::string AsText(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
+std::string AsText(const Bytes& bytes)
+{
+    return {bytes.begin(), bytes.end()};
+}
 
 // The columns a line takes on a console: one for each UTF-8 character.
 std::size_t Columns(const std::string& line)
@@ -150,11 +156,11 @@ const std::string kHelp =
 // A message past 400 characters as the window's box shows it: 200 from its
 // start, "…", 200 from its end.
 const std::string kSevens = Repeated("7", 1000);
-const std::string kSevensShown = "MAX: '" + Repeated("7", 194) + "\u2026" + Repeated("7", 170) +
-                                 "' is not a valid integer value\n";
+const std::string kSevensShown =
+    "MAX: '" + Repeated("7", 194) + "\u2026" + Repeated("7", 170) + "' is not a valid integer value\n";
 const std::string kCyrillic = Repeated("ж", 1000);
-const std::string kCyrillicShown = "MIN: '" + Repeated("ж", 194) + "\u2026" + Repeated("ж", 170) +
-                                   "' is not a valid integer value\n";
+const std::string kCyrillicShown =
+    "MIN: '" + Repeated("ж", 194) + "\u2026" + Repeated("ж", 170) + "' is not a valid integer value\n";
 // Cut before escaping: the controls kept on either side are escaped whole.
 const std::string kEscapes = Repeated("\x1B", 500);
 const std::string kEscapesShown = "MIN: '" + Repeated("\\x1B", 194) + "\u2026" +
@@ -167,9 +173,9 @@ struct Case {
     std::string label;
     std::vector<std::string> arguments;
     int exit_code;
-    std::string out;           // expected standard output, exactly
-    std::string err;           // expected in standard error
-    std::string file = "";     // the file that must hold `bytes`
+    std::string out;        // expected standard output, exactly
+    std::string err;        // expected in standard error
+    std::string file = "";  // the file that must hold `bytes`
     Bytes bytes = {};
     Only only = Only::Both;
 
@@ -212,8 +218,8 @@ TEST_P(CliTable, RunsAsAUserWouldRunIt)
         EXPECT_EQ(run.err.rfind("tormik-eeprom: ", 0), 0u) << run.err;
     }
     // The argument library's own texts never reach the user.
-    for (const char* raw : {"At Most", "At least", "Could not convert", " excludes ", " required ",
-                            "Expected exactly"})
+    for (const char* raw :
+         {"At Most", "At least", "Could not convert", " excludes ", " required ", "Expected exactly"})
         EXPECT_EQ(run.err.find(raw), std::string::npos) << run.err;
     for (const std::string control : {"\x1B", "\x7F", "\xC2\x9B", "\xE2\x80\xAE", "\xE2\x81\xA6"})
         EXPECT_EQ(run.err.find(control), std::string::npos) << run.err;
@@ -230,16 +236,33 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"writes", {"0", "50", "100"}, 0, "", "", kFile, Image(0x00, 0x80, 0xFF)},
         Case{"halves to even", {"30", "70", "90"}, 0, "", "", kFile, Image(0x4C, 0xB2, 0xE6)},
         Case{"conversion forms", {"007", "$64", "+x14"}, 0, "", "", kFile, Image(0x12, 0xFF, 0x33)},
-        Case{"prints", {"--print", "0", "50", "100"}, 0, "7F 7F 7F 00 80 FF 7F 7F 7F\n", "",
-             kFile, Image(0x00, 0x80, 0xFF)},
-        Case{"output file", {"-o", "out.bin", "100", "50", "0"}, 0, "", "", "out.bin",
+        Case{"prints",
+             {"--print", "0", "50", "100"},
+             0,
+             "7F 7F 7F 00 80 FF 7F 7F 7F\n",
+             "",
+             kFile,
+             Image(0x00, 0x80, 0xFF)},
+        Case{"output file",
+             {"-o", "out.bin", "100", "50", "0"},
+             0,
+             "",
+             "",
+             "out.bin",
              Image(0xFF, 0x80, 0x00)},
-        Case{"standard output", {"-o", "-", "1", "2", "99"}, 0, AsText(Image(0x03, 0x05, 0xFC)),
-             ""},
+        Case{"standard output", {"-o", "-", "1", "2", "99"}, 0, AsText(Image(0x03, 0x05, 0xFC)), ""},
         // A line feed byte (4 % gives 0x0A) stays one byte: no text mode.
-        Case{"line feed to standard output", {"-o", "-", "4", "4", "4"}, 0,
-             AsText(Image(0x0A, 0x0A, 0x0A)), ""},
-        Case{"Cyrillic file name", {"-o", "образ.bin", "1", "2", "3"}, 0, "", "", "образ.bin",
+        Case{"line feed to standard output",
+             {"-o", "-", "4", "4", "4"},
+             0,
+             AsText(Image(0x0A, 0x0A, 0x0A)),
+             ""},
+        Case{"Cyrillic file name",
+             {"-o", "образ.bin", "1", "2", "3"},
+             0,
+             "",
+             "",
+             "образ.bin",
              Image(0x03, 0x05, 0x08)},
         // "/read" is a value on Windows too, not the option --read.
         Case{"slash is no option", {"/read", "x"}, 2, "", "MAX is required"},
@@ -248,49 +271,92 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"above 100", {"0", "0", "101"}, 2, "", "MAX: '101' is out of range 0 to 100"},
         Case{"not a number", {"0", "5 ", "0"}, 2, "", "MED: '5 ' is not a valid integer value"},
         Case{"empty", {"", "0", "0"}, 2, "", "MIN: '' is not a valid integer value"},
-        Case{"overflow", {"0", "0", "2147483648"}, 2, "",
-             "'2147483648' is not a valid integer value"},
+        Case{"overflow", {"0", "0", "2147483648"}, 2, "", "'2147483648' is not a valid integer value"},
         Case{"too few", {"1", "2"}, 2, "", "MAX is required"},
         Case{"none", {}, 2, "", "MIN is required"},
         Case{"too many", {"1", "2", "3", "4"}, 2, "", "unexpected argument '4'"},
-        Case{"unknown option", {"--frobnicate", "1", "2", "3"}, 2, "",
+        Case{"unknown option",
+             {"--frobnicate", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: unknown option '--frobnicate'"},
         // Mistyped options alone are named before any missing value.
         Case{"short option typo", {"-V"}, 2, "", "tormik-eeprom: unknown option '-V'"},
         Case{"long option typo", {"--vers"}, 2, "", "tormik-eeprom: unknown option '--vers'"},
-        Case{"option without its value", {"1", "2", "3", "-o"}, 2, "",
+        Case{"option without its value",
+             {"1", "2", "3", "-o"},
+             2,
+             "",
              "tormik-eeprom: --output needs a FILE; see tormik-eeprom --help\n"},
-        Case{"read without its file", {"--read"}, 2, "",
+        Case{"read without its file",
+             {"--read"},
+             2,
+             "",
              "tormik-eeprom: --read needs a FILE; see tormik-eeprom --help\n"},
-        Case{"output twice", {"-o", "a.bin", "--output", "b.bin", "1", "2", "3"}, 2, "",
+        Case{"output twice",
+             {"-o", "a.bin", "--output", "b.bin", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: --output is given more than once; see tormik-eeprom --help\n"},
-        Case{"read twice", {"--read", "x", "--read", "y"}, 2, "",
+        Case{"read twice",
+             {"--read", "x", "--read", "y"},
+             2,
+             "",
              "tormik-eeprom: --read is given more than once; see tormik-eeprom --help\n"},
-        Case{"flag with a value", {"--print=abc", "1", "2", "3"}, 2, "",
+        Case{"flag with a value",
+             {"--print=abc", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: --print takes no value ('abc' given); see tormik-eeprom --help\n"},
-        Case{"flag with a false value", {"--print=no", "1", "2", "3"}, 2, "",
+        Case{"flag with a false value",
+             {"--print=no", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: --print takes no value ('no' given); see tormik-eeprom --help\n"},
-        Case{"help with a false value", {"--help=false"}, 2, "",
+        Case{"help with a false value",
+             {"--help=false"},
+             2,
+             "",
              "tormik-eeprom: --help takes no value ('false' given); see tormik-eeprom --help\n"},
-        Case{"flag twice", {"--print", "--print", "1", "2", "3"}, 2, "",
+        Case{"flag twice",
+             {"--print", "--print", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: --print is given more than once; see tormik-eeprom --help\n"},
-        Case{"empty output after equals", {"--output=", "1", "2", "3"}, 2, "",
+        Case{"empty output after equals",
+             {"--output=", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: --output needs a FILE ('' given); see tormik-eeprom --help\n"},
-        Case{"empty output name", {"-o", "", "1", "2", "3"}, 2, "",
+        Case{"empty output name",
+             {"-o", "", "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: --output needs a FILE ('' given); see tormik-eeprom --help\n"},
-        Case{"version with a value", {"--version=x"}, 2, "",
+        Case{"version with a value",
+             {"--version=x"},
+             2,
+             "",
              "tormik-eeprom: --version takes no value ('x' given); see tormik-eeprom --help\n"},
         Case{"read with values", {"--read", "x", "1", "2", "3"}, 2, "", "--read takes no percentages"},
-        Case{"read with an output", {"--read", "x", "-o", "y"}, 2, "",
+        Case{"read with an output",
+             {"--read", "x", "-o", "y"},
+             2,
+             "",
              "tormik-eeprom: --output and --read cannot be used together; "
              "see tormik-eeprom --help\n"},
-        Case{"read with print", {"--print", "--read", "x"}, 2, "",
+        Case{"read with print",
+             {"--print", "--read", "x"},
+             2,
+             "",
              "tormik-eeprom: --print and --read cannot be used together"},
-        Case{"read with force", {"--read", "x", "-f"}, 2, "",
+        Case{"read with force",
+             {"--read", "x", "-f"},
+             2,
+             "",
              "tormik-eeprom: --force and --read cannot be used together"},
         // The help as Windows programs give it too; on POSIX "/?" and "/h" are paths.
-        Case{"help", {"--help"}, 0, kHelp, ""},
-        Case{"short help", {"-h"}, 0, kHelp, ""},
+        Case{"help", {"--help"}, 0, kHelp, ""}, Case{"short help", {"-h"}, 0, kHelp, ""},
         WindowsOnly(Case{"slash question mark", {"/?"}, 0, kHelp, ""}),
         WindowsOnly(Case{"slash question mark after values", {"1", "2", "/?"}, 0, kHelp, ""}),
         WindowsOnly(Case{"dash question mark", {"-?"}, 0, kHelp, ""}),
@@ -298,40 +364,95 @@ INSTANTIATE_TEST_SUITE_P(
         WindowsOnly(Case{"slash capital h", {"/H"}, 0, kHelp, ""}),
         WindowsOnly(Case{"slash help", {"/help"}, 0, kHelp, ""}),
         WindowsOnly(Case{"slash help in capitals after values", {"1", "2", "/HELP"}, 0, kHelp, ""}),
-        PosixOnly(Case{"slash question mark is a value", {"/?", "0", "0"}, 2, "",
+        PosixOnly(Case{"slash question mark is a value",
+                       {"/?", "0", "0"},
+                       2,
+                       "",
                        "tormik-eeprom: MIN: '/?' is not a valid integer value\n"}),
-        PosixOnly(Case{"slash h is a value", {"/h", "0", "0"}, 2, "",
+        PosixOnly(Case{"slash h is a value",
+                       {"/h", "0", "0"},
+                       2,
+                       "",
                        "tormik-eeprom: MIN: '/h' is not a valid integer value\n"}),
         // Long values shortened as the window shortens them, between characters.
         Case{"long value", {"0", "0", kSevens}, 2, "", "tormik-eeprom: " + kSevensShown},
         Case{"long Cyrillic value", {kCyrillic, "0", "0"}, 2, "", "tormik-eeprom: " + kCyrillicShown},
         Case{"long run of controls", {kEscapes, "0", "0"}, 2, "", "tormik-eeprom: " + kEscapesShown},
-        Case{"long unknown option", {kLongOption, "1", "2", "3"}, 2, "",
+        Case{"long unknown option",
+             {kLongOption, "1", "2", "3"},
+             2,
+             "",
              "tormik-eeprom: " + kLongOptionShown},
         // Echoed arguments show controls escaped: C0, DEL, C1, bidi controls, stray bytes.
-        Case{"escape sequence", {"\x1B[2J\x1B]0;pwned\x07", "0", "0"}, 2, "",
+        Case{"escape sequence",
+             {"\x1B[2J\x1B]0;pwned\x07", "0", "0"},
+             2,
+             "",
              "MIN: '\\x1B[2J\\x1B]0;pwned\\x07' is not a valid integer value"},
         Case{"delete", {"0", "1\x7F", "0"}, 2, "", "MED: '1\\x7F' is not"},
-        Case{"C1 control", {"0", "\xC2\x9B" "31m", "0"}, 2, "", "MED: '\\u009B31m' is not"},
+        Case{"C1 control",
+             {"0",
+              "\xC2\x9B"
+              "31m",
+              "0"},
+             2,
+             "",
+             "MED: '\\u009B31m' is not"},
         // Windows arguments are UTF-16 and cannot carry a stray byte.
-        PosixOnly(Case{"stray byte", {"0", "\x9B" "31m", "0"}, 2, "", "MED: '\\x9B31m' is not"}),
-        Case{"direction override", {"\xE2\x80\xAE" "abc", "0", "0"}, 2, "",
+        PosixOnly(Case{"stray byte",
+                       {"0",
+                        "\x9B"
+                        "31m",
+                        "0"},
+                       2,
+                       "",
+                       "MED: '\\x9B31m' is not"}),
+        Case{"direction override",
+             {"\xE2\x80\xAE"
+              "abc",
+              "0", "0"},
+             2,
+             "",
              "MIN: '\\u202Eabc' is not"},
-        Case{"isolate", {"0", "0", "\xE2\x81\xA6" "1"}, 2, "", "MAX: '\\u20661' is not"},
+        Case{"isolate",
+             {"0", "0",
+              "\xE2\x81\xA6"
+              "1"},
+             2,
+             "",
+             "MAX: '\\u20661' is not"},
         Case{"Cyrillic kept", {"0", "0", "пять"}, 2, "", "MAX: 'пять' is not a valid integer value"},
-        PosixOnly(Case{"escaped file name", {"-o", "no/\x1B[1m", "1", "2", "3"}, 1, "",
+        PosixOnly(Case{"escaped file name",
+                       {"-o", "no/\x1B[1m", "1", "2", "3"},
+                       1,
+                       "",
                        "cannot write no/\\x1B[1m: The specified path was not found"}),
         // Windows refuses control characters in a name before it looks for
         // the folder.
-        WindowsOnly(Case{"escaped file name", {"-o", "no/\x1B[1m", "1", "2", "3"}, 1, "",
+        WindowsOnly(Case{"escaped file name",
+                         {"-o", "no/\x1B[1m", "1", "2", "3"},
+                         1,
+                         "",
                          "cannot write no/\\x1B[1m: I/O error 123: "}),
-        Case{"print and standard output", {"--print", "-o", "-", "1", "2", "3"}, 2, "",
+        Case{"print and standard output",
+             {"--print", "-o", "-", "1", "2", "3"},
+             2,
+             "",
              "standard output"},
-        Case{"directory in the way", {"-o", ".", "1", "2", "3"}, 1, "",
+        Case{"directory in the way",
+             {"-o", ".", "1", "2", "3"},
+             1,
+             "",
              "cannot write .: File access denied"},
-        PosixOnly(Case{"full disk", {"-o", "/dev/full", "1", "2", "3"}, 1, "",
+        PosixOnly(Case{"full disk",
+                       {"-o", "/dev/full", "1", "2", "3"},
+                       1,
+                       "",
                        "cannot write /dev/full: I/O error 28: No space left on device\n"}),
-        Case{"missing folder", {"-o", "no/such/file.bin", "1", "2", "3"}, 1, "",
+        Case{"missing folder",
+             {"-o", "no/such/file.bin", "1", "2", "3"},
+             1,
+             "",
              "The specified path was not found"}));
 
 // The bytes cut or filled up to `size`.
@@ -389,24 +510,28 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, CliRead,
     testing::Values(
         ReadCase{"0 50 100", Image(0x00, 0x80, 0xFF), kReadDump, 0,
-                 Report("dump.bin", "  minimum    0 %  (level 0x00)\n"
-                                    "  medium    50 %  (level 0x80)\n"
-                                    "  maximum  100 %  (level 0xFF)\n"),
+                 Report("dump.bin",
+                        "  minimum    0 %  (level 0x00)\n"
+                        "  medium    50 %  (level 0x80)\n"
+                        "  maximum  100 %  (level 0xFF)\n"),
                  ""},
         ReadCase{"halves to even", Image(0x4C, 0xB2, 0xE6), kReadDump, 0,
-                 Report("dump.bin", "  minimum   30 %  (level 0x4C)\n"
-                                    "  medium    70 %  (level 0xB2)\n"
-                                    "  maximum   90 %  (level 0xE6)\n"),
+                 Report("dump.bin",
+                        "  minimum   30 %  (level 0x4C)\n"
+                        "  medium    70 %  (level 0xB2)\n"
+                        "  maximum   90 %  (level 0xE6)\n"),
                  ""},
         ReadCase{"all zero", Image(0x00, 0x00, 0x00), kReadDump, 0,
-                 Report("dump.bin", "  minimum    0 %  (level 0x00)\n"
-                                    "  medium     0 %  (level 0x00)\n"
-                                    "  maximum    0 %  (level 0x00)\n"),
+                 Report("dump.bin",
+                        "  minimum    0 %  (level 0x00)\n"
+                        "  medium     0 %  (level 0x00)\n"
+                        "  maximum    0 %  (level 0x00)\n"),
                  ""},
         ReadCase{"minimum above maximum", Image(0xFF, 0x80, 0x00), kReadDump, 0,
-                 Report("dump.bin", "  minimum  100 %  (level 0xFF)\n"
-                                    "  medium    50 %  (level 0x80)\n"
-                                    "  maximum    0 %  (level 0x00)\n"),
+                 Report("dump.bin",
+                        "  minimum  100 %  (level 0xFF)\n"
+                        "  medium    50 %  (level 0x80)\n"
+                        "  maximum    0 %  (level 0x00)\n"),
                  ""},
         ReadCase{"levels no percentage gives", Image(0x04, 0x01, 0xFE), kReadDump, 0,
                  Report("dump.bin",
@@ -415,10 +540,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "  maximum    - %  (level 0xFE, between 99 % (0xFC) and 100 % (0xFF))\n"),
                  ""},
         ReadCase{"erased after the image", Followed(Image(0x03, 0x05, 0xFC), 64, 0xFF), kReadDump, 0,
-                 Report("dump.bin", "  minimum    1 %  (level 0x03)\n"
-                                    "  medium     2 %  (level 0x05)\n"
-                                    "  maximum   99 %  (level 0xFC)\n"
-                                    "  followed by 55 bytes, all erased (0xFF)\n"),
+                 Report("dump.bin",
+                        "  minimum    1 %  (level 0x03)\n"
+                        "  medium     2 %  (level 0x05)\n"
+                        "  maximum   99 %  (level 0xFC)\n"
+                        "  followed by 55 bytes, all erased (0xFF)\n"),
                  ""},
         ReadCase{"data after the image",
                  [] {
@@ -427,28 +553,41 @@ INSTANTIATE_TEST_SUITE_P(
                      return dump;
                  }(),
                  kReadDump, 0,
-                 Report("dump.bin", "  minimum    1 %  (level 0x03)\n"
-                                    "  medium     2 %  (level 0x05)\n"
-                                    "  maximum   99 %  (level 0xFC)\n"
-                                    "  followed by 55 bytes, not all erased: other data than 0xFF\n"),
+                 Report("dump.bin",
+                        "  minimum    1 %  (level 0x03)\n"
+                        "  medium     2 %  (level 0x05)\n"
+                        "  maximum   99 %  (level 0xFC)\n"
+                        "  followed by 55 bytes, not all erased: other data than 0xFF\n"),
                  ""},
         ReadCase{"empty", Bytes{}, kReadDump, 3, "",
                  kNotAnImage + "too short: 0 bytes, an image has 9 bytes\n"},
-        ReadCase{"eight bytes", Followed(Image(0, 0, 0), 8, 0), kReadDump,
-                 3, "", kNotAnImage + "too short: 8 bytes, an image has 9 bytes\n"},
-        ReadCase{"wrong filler at 0", Bytes{0x00, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0x7F}, kReadDump,
-                 3, "", kNotAnImage + "offset 0 holds 0x00 where the filler byte 0x7F belongs\n"},
+        ReadCase{"eight bytes", Followed(Image(0, 0, 0), 8, 0), kReadDump, 3, "",
+                 kNotAnImage + "too short: 8 bytes, an image has 9 bytes\n"},
+        ReadCase{"wrong filler at 0", Bytes{0x00, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0x7F}, kReadDump, 3,
+                 "", kNotAnImage + "offset 0 holds 0x00 where the filler byte 0x7F belongs\n"},
         ReadCase{"wrong filler at 8", Followed(Bytes{0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F}, 64, 0xFF),
                  kReadDump, 3, "",
                  kNotAnImage + "offset 8 holds 0xFF where the filler byte 0x7F belongs\n"},
         ReadCase{"missing file", std::nullopt, kReadDump, 1, "",
                  "tormik-eeprom: cannot read dump.bin: The specified file was not found\n"},
-        ReadCase{"a directory", std::nullopt, {"--read", "."}, 1, "",
+        ReadCase{"a directory",
+                 std::nullopt,
+                 {"--read", "."},
+                 1,
+                 "",
                  "tormik-eeprom: cannot read .: File access denied\n"},
-        PosixOnly(ReadCase{"escaped name", std::nullopt, {"--read", "\x1B[1m"}, 1, "",
+        PosixOnly(ReadCase{"escaped name",
+                           std::nullopt,
+                           {"--read", "\x1B[1m"},
+                           1,
+                           "",
                            "tormik-eeprom: cannot read \\x1B[1m: The specified file was not found\n"}),
         // Wine's words for the system's code 123; Windows has its own.
-        WindowsOnly(ReadCase{"escaped name", std::nullopt, {"--read", "\x1B[1m"}, 1, "",
+        WindowsOnly(ReadCase{"escaped name",
+                             std::nullopt,
+                             {"--read", "\x1B[1m"},
+                             1,
+                             "",
                              "tormik-eeprom: cannot read \\x1B[1m: I/O error 123: Invalid name\n"})));
 
 // Standard input, as from avrdude's -U eeprom:r:-:r through a pipe.
@@ -456,10 +595,11 @@ TEST(Cli, ReadsStandardInput)
 {
     test_support::TempDirectory directory;
     test_support::WriteBytes("dump.bin", Followed(Image(0x4C, 0x80, 0xFF), 64, 0xFF));
-    const std::string report = Report("standard input", "  minimum   30 %  (level 0x4C)\n"
-                                                        "  medium    50 %  (level 0x80)\n"
-                                                        "  maximum  100 %  (level 0xFF)\n"
-                                                        "  followed by 55 bytes, all erased (0xFF)\n");
+    const std::string report = Report("standard input",
+                                      "  minimum   30 %  (level 0x4C)\n"
+                                      "  medium    50 %  (level 0x80)\n"
+                                      "  maximum  100 %  (level 0xFF)\n"
+                                      "  followed by 55 bytes, all erased (0xFF)\n");
     const auto run = RunCli({"--read", "-"}, test_support::kCapture, "dump.bin");
     EXPECT_EQ(run.exit_code, 0) << run.err;
     EXPECT_EQ(run.out, report);
@@ -468,8 +608,9 @@ TEST(Cli, ReadsStandardInput)
     EXPECT_EQ(piped.out, report);
     const auto empty = RunCli({"--read", "-"});  // /dev/null
     EXPECT_EQ(empty.exit_code, 3);
-    EXPECT_EQ(Unwrapped(empty.err), "tormik-eeprom: standard input: not an EEPROM image of a brightness "
-                         "regulator: too short: 0 bytes, an image has 9 bytes\n");
+    EXPECT_EQ(Unwrapped(empty.err),
+              "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+              "regulator: too short: 0 bytes, an image has 9 bytes\n");
     EXPECT_FALSE(fs::exists(kFile));
 }
 
@@ -479,8 +620,9 @@ TEST(Cli, ReadsStandardInput)
 TEST(Cli, AnEndlessInputIsDecidedWithoutReadingItToItsEnd)
 {
     test_support::TempDirectory directory;
-    const std::string zeros = "not an EEPROM image of a brightness regulator: "
-                              "offset 0 holds 0x00 where the filler byte 0x7F belongs\n";
+    const std::string zeros =
+        "not an EEPROM image of a brightness regulator: "
+        "offset 0 holds 0x00 where the filler byte 0x7F belongs\n";
     const auto device = RunCli({"--read", "-"}, test_support::kCapture, "/dev/zero");
     EXPECT_EQ(device.exit_code, 3);
     EXPECT_EQ(Unwrapped(device.err), "tormik-eeprom: standard input: " + zeros);
@@ -489,15 +631,17 @@ TEST(Cli, AnEndlessInputIsDecidedWithoutReadingItToItsEnd)
     EXPECT_EQ(Unwrapped(named.err), "tormik-eeprom: /dev/zero: " + zeros);
     const auto piped = RunBash(R"(yes | "$@" --read -)");
     EXPECT_EQ(piped.exit_code, 3);
-    EXPECT_EQ(Unwrapped(piped.err), "tormik-eeprom: standard input: not an EEPROM image of a brightness "
-                         "regulator: offset 0 holds 0x79 where the filler byte 0x7F belongs\n");
+    EXPECT_EQ(Unwrapped(piped.err),
+              "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+              "regulator: offset 0 holds 0x79 where the filler byte 0x7F belongs\n");
     const auto after_an_image = RunBash(
         R"({ printf '\177\177\177\0\200\377\177\177\177'; tr '\0' '\377' </dev/zero; } | "$@" --read -)");
     EXPECT_EQ(after_an_image.exit_code, 3);
     EXPECT_EQ(after_an_image.out, "");
-    EXPECT_EQ(Unwrapped(after_an_image.err), "tormik-eeprom: standard input: not an EEPROM image of a brightness "
-                                  "regulator: longer than 16 MiB (16777216 bytes), more than any EEPROM "
-                                  "holds\n");
+    EXPECT_EQ(Unwrapped(after_an_image.err),
+              "tormik-eeprom: standard input: not an EEPROM image of a brightness "
+              "regulator: longer than 16 MiB (16777216 bytes), more than any EEPROM "
+              "holds\n");
 }
 
 // A dump as large as the largest EEPROM is still reported whole; one byte
@@ -510,14 +654,16 @@ TEST(Cli, ADumpLargerThanAnyEepromIsRefused)
     fs::resize_file("dump.bin", kLargest);
     const auto largest = RunCli({"--read", "dump.bin"});
     EXPECT_EQ(largest.exit_code, 0) << largest.err;
-    EXPECT_EQ(largest.out, Report("dump.bin", "  minimum    0 %  (level 0x00)\n"
-                                              "  medium    50 %  (level 0x80)\n"
-                                              "  maximum  100 %  (level 0xFF)\n"
-                                              "  followed by 16777207 bytes, not all erased: other "
-                                              "data than 0xFF\n"));
+    EXPECT_EQ(largest.out, Report("dump.bin",
+                                  "  minimum    0 %  (level 0x00)\n"
+                                  "  medium    50 %  (level 0x80)\n"
+                                  "  maximum  100 %  (level 0xFF)\n"
+                                  "  followed by 16777207 bytes, not all erased: other "
+                                  "data than 0xFF\n"));
     fs::resize_file("dump.bin", kLargest + 1);
-    const std::string refusal = "not an EEPROM image of a brightness regulator: longer than 16 MiB "
-                                "(16777216 bytes), more than any EEPROM holds\n";
+    const std::string refusal =
+        "not an EEPROM image of a brightness regulator: longer than 16 MiB "
+        "(16777216 bytes), more than any EEPROM holds\n";
     const auto larger = RunCli({"--read", "dump.bin"});
     EXPECT_EQ(larger.exit_code, 3);
     EXPECT_EQ(larger.out, "");
@@ -535,9 +681,10 @@ TEST(Cli, ReadsAFileNamedInCyrillic)
     test_support::WriteBytes("дамп.bin", Image(0x00, 0x80, 0xFF));
     const auto run = RunCli({"--read", "дамп.bin"});
     EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, Report("дамп.bin", "  minimum    0 %  (level 0x00)\n"
-                                          "  medium    50 %  (level 0x80)\n"
-                                          "  maximum  100 %  (level 0xFF)\n"));
+    EXPECT_EQ(run.out, Report("дамп.bin",
+                              "  minimum    0 %  (level 0x00)\n"
+                              "  medium    50 %  (level 0x80)\n"
+                              "  maximum  100 %  (level 0xFF)\n"));
 }
 
 TEST(Cli, HelpAndVersion)
@@ -648,7 +795,8 @@ TEST(Cli, AFileSizeLimitIsAFailedWrite)
     SKIP_UNLESS_RUNS_HERE(Only::Posix);  // prlimit
     test_support::TempDirectory directory;
     // Standard error goes through a pipe, which the limit does not cut short.
-    const auto run = RunBash(R"(prlimit --fsize=5 "$@" 1 2 3 2>&1 >/dev/null | cat; exit ${PIPESTATUS[0]})");
+    const auto run =
+        RunBash(R"(prlimit --fsize=5 "$@" 1 2 3 2>&1 >/dev/null | cat; exit ${PIPESTATUS[0]})");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out,
               "tormik-eeprom: cannot write generated_eeprom.bin: I/O error 27: File too large\n");
@@ -747,9 +895,10 @@ TEST(Cli, AConsoleOfItsOwnWaitsForAKey)
     words.push_back(program);
     const auto clicked = RunProgram(words.front(), {words.begin() + 1, words.end()});
     EXPECT_EQ(clicked.exit_code, 2) << clicked.err;
-    for (const char* line : {"tormik-eeprom: MIN is required; see tormik-eeprom --help\n",
-                             "tormik-eeprom is a command-line program: open Command Prompt in its folder\n",
-                             "Press a key to close this window.\n"})
+    for (const char* line :
+         {"tormik-eeprom: MIN is required; see tormik-eeprom --help\n",
+          "tormik-eeprom is a command-line program: open Command Prompt in its folder\n",
+          "Press a key to close this window.\n"})
         EXPECT_NE(clicked.out.find(line), std::string::npos) << clicked.out;
 }
 
@@ -776,7 +925,8 @@ TEST(Cli, ADirectoryNamedLikeTheFileIsRefused)
     fs::create_directory(kFile);
     const auto run = RunCli({"1", "2", "3"});
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(Unwrapped(run.err), "tormik-eeprom: cannot write generated_eeprom.bin: File access denied\n");
+    EXPECT_EQ(Unwrapped(run.err),
+              "tormik-eeprom: cannot write generated_eeprom.bin: File access denied\n");
 }
 
 }  // namespace

@@ -113,20 +113,24 @@ TEST_P(DecodeRefusal, SaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, DecodeRefusal,
-    testing::Values(
-        RefusalCase{"empty", {}, "too short: 0 bytes, an image has 9 bytes"},
-        RefusalCase{"one byte", {0x7F}, "too short: 1 byte, an image has 9 bytes"},
-        RefusalCase{"eight bytes", {0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F},
-                    "too short: 8 bytes, an image has 9 bytes"},
-        RefusalCase{"first filler", {0x00, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0x7F},
-                    "offset 0 holds 0x00 where the filler byte 0x7F belongs"},
-        RefusalCase{"last filler", {0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF},
-                    "offset 8 holds 0xFF where the filler byte 0x7F belongs"},
-        RefusalCase{"the first of two", {0x7F, 0x7F, 0x7E, 0, 0, 0, 0x00, 0x7F, 0x7F},
-                    "offset 2 holds 0x7E where the filler byte 0x7F belongs"},
-        // Decided by that byte, whatever else comes or not.
-        RefusalCase{"a short one with a misplaced filler", {0x7F, 0x00},
-                    "offset 1 holds 0x00 where the filler byte 0x7F belongs"}));
+    testing::Values(RefusalCase{"empty", {}, "too short: 0 bytes, an image has 9 bytes"},
+                    RefusalCase{"one byte", {0x7F}, "too short: 1 byte, an image has 9 bytes"},
+                    RefusalCase{"eight bytes",
+                                {0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F},
+                                "too short: 8 bytes, an image has 9 bytes"},
+                    RefusalCase{"first filler",
+                                {0x00, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0x7F},
+                                "offset 0 holds 0x00 where the filler byte 0x7F belongs"},
+                    RefusalCase{"last filler",
+                                {0x7F, 0x7F, 0x7F, 0, 0, 0, 0x7F, 0x7F, 0xFF, 0xFF},
+                                "offset 8 holds 0xFF where the filler byte 0x7F belongs"},
+                    RefusalCase{"the first of two",
+                                {0x7F, 0x7F, 0x7E, 0, 0, 0, 0x00, 0x7F, 0x7F},
+                                "offset 2 holds 0x7E where the filler byte 0x7F belongs"},
+                    // Decided by that byte, whatever else comes or not.
+                    RefusalCase{"a short one with a misplaced filler",
+                                {0x7F, 0x00},
+                                "offset 1 holds 0x00 where the filler byte 0x7F belongs"}));
 
 // An input grown piece by piece, as it is read, to `size` bytes: an image,
 // then erased bytes.
@@ -136,7 +140,8 @@ eeprom::EepromDump ImageFollowedUpTo(std::uint64_t size)
     dump.Append(Bytes{0x7F, 0x7F, 0x7F, 0x00, 0x80, 0xFF, 0x7F, 0x7F, 0x7F});
     const Bytes erased(1 << 16, 0xFF);
     while (dump.size() < size)
-        dump.Append(std::span(erased).first(std::min<std::uint64_t>(erased.size(), size - dump.size())));
+        dump.Append(
+            std::span(erased).first(std::min<std::uint64_t>(erased.size(), size - dump.size())));
     return dump;
 }
 

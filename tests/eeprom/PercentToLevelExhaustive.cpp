@@ -63,7 +63,7 @@ int main()
         });
     }
     for (std::thread& thread : threads) thread.join();
-    std::printf("%llu mismatches in %lld inputs\n",
-                static_cast<unsigned long long>(mismatches.load()), static_cast<long long>(kCount));
+    std::printf("%llu mismatches in %lld inputs\n", static_cast<unsigned long long>(mismatches.load()),
+                static_cast<long long>(kCount));
     return mismatches == 0 ? 0 : 1;
 }

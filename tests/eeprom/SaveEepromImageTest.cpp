@@ -54,8 +54,7 @@ TEST_F(SaveEepromImage, ABadTextInAnyFieldLeavesTheFileAsItWas)
     WriteBytes(kFile, kSomeOtherBytes);
     EXPECT_EQ(Save("5 ", "0", "0"), "convert: '5 ' is not a valid integer value");
     EXPECT_EQ(Save("0", "", "0"), "convert: '' is not a valid integer value");
-    EXPECT_EQ(Save("0", "0", "2147483648"),
-              "convert: '2147483648' is not a valid integer value");
+    EXPECT_EQ(Save("0", "0", "2147483648"), "convert: '2147483648' is not a valid integer value");
     EXPECT_EQ(ReadBytes(kFile), kSomeOtherBytes);
 }
 

@@ -33,19 +33,17 @@ TEST_P(InOutErrorWindowsCode, PassesTheCodeStraightThrough)
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, InOutErrorWindowsCode,
-    testing::Values(
-        WindowsCode{2, K::FileNotFound, "The specified file was not found"},
-        WindowsCode{3, K::PathNotFound, "The specified path was not found"},
-        WindowsCode{4, K::TooManyOpenFiles, "Too many open files"},
-        WindowsCode{5, K::AccessDenied, "File access denied"},
-        // The neighbours of the table's codes, and codes a save meets.
-        WindowsCode{1, K::Other, "I/O error 1"},
-        WindowsCode{6, K::Other, "I/O error 6"},
-        WindowsCode{32, K::Other, "I/O error 32"},
-        WindowsCode{112, K::Other, "I/O error 112"},
-        WindowsCode{1113, K::Other, "I/O error 1113"},
-        // 101 is "Disk full" only for a short write, never as a system code.
-        WindowsCode{101, K::Other, "I/O error 101"}));
+    testing::Values(WindowsCode{2, K::FileNotFound, "The specified file was not found"},
+                    WindowsCode{3, K::PathNotFound, "The specified path was not found"},
+                    WindowsCode{4, K::TooManyOpenFiles, "Too many open files"},
+                    WindowsCode{5, K::AccessDenied, "File access denied"},
+                    // The neighbours of the table's codes, and codes a save meets.
+                    WindowsCode{1, K::Other, "I/O error 1"}, WindowsCode{6, K::Other, "I/O error 6"},
+                    WindowsCode{32, K::Other, "I/O error 32"},
+                    WindowsCode{112, K::Other, "I/O error 112"},
+                    WindowsCode{1113, K::Other, "I/O error 1113"},
+                    // 101 is "Disk full" only for a short write, never as a system code.
+                    WindowsCode{101, K::Other, "I/O error 101"}));
 
 TEST(InOutErrorShortWrite, IsDiskFull)
 {

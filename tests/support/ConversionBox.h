@@ -16,10 +16,9 @@ inline bool IsConversionBoxFor(const QString& shown, const QString& text)
 {
     const QString quoted_text = QString(text).replace(QChar(0), QChar(0x2400));
     const QList<uint> message =
-        (QStringLiteral("'") + quoted_text + QStringLiteral("' is not a valid integer value"))
-            .toUcs4();
+        (QStringLiteral("'") + quoted_text + QStringLiteral("' is not a valid integer value")).toUcs4();
     constexpr qsizetype kSuffix = 30;  // "' is not a valid integer value"
-    QList<uint> quoted;  // between the quotes, shortened
+    QList<uint> quoted;                // between the quotes, shortened
     if (message.size() <= 400) {
         quoted = message.mid(1, message.size() - 1 - kSuffix);
     } else {
@@ -34,10 +33,10 @@ inline bool IsConversionBoxFor(const QString& shown, const QString& text)
     };
     const QString opens(count({0x2069}) + 1, QChar(0x2068));
     const QString closes(count({0x2066, 0x2067, 0x2068}) + 1, QChar(0x2069));
-    const QString expected = QStringLiteral("'") + opens +
-                             QString::fromUcs4(reinterpret_cast<const char32_t*>(quoted.constData()),
-                                               quoted.size()) +
-                             closes + QStringLiteral("' is not a valid integer value.");
+    const QString expected =
+        QStringLiteral("'") + opens +
+        QString::fromUcs4(reinterpret_cast<const char32_t*>(quoted.constData()), quoted.size()) +
+        closes + QStringLiteral("' is not a valid integer value.");
     return shown == expected;
 }
 

@@ -15,7 +15,9 @@ public:
     enum class Call { Create, Seek, Write, Close };
 
     FaultyFileSystem(Call call, int nth, int error_number)
-        : call_(call), nth_(nth), error_number_(error_number) {}
+        : call_(call), nth_(nth), error_number_(error_number)
+    {
+    }
 
     // A write that writes nothing and reports no error.
     static FaultyFileSystem ShortWriteAt(int nth) { return {Call::Write, nth, 0}; }

@@ -4,12 +4,12 @@
 #include "toolkit/qt/MessageDialog.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QTimer>
 
@@ -87,10 +87,10 @@ inline std::vector<BoxReading> AnswerBoxes(const std::function<void()>& action)
 
 // A test main that runs the test object under the program's own application
 // object, so that its dispatch and error display are the real ones.
-#define TORMIK_GUI_TEST_MAIN(TestObject)                  \
-    int main(int argc, char** argv)                      \
-    {                                                    \
-        toolkit::Application application(argc, argv);   \
-        TestObject test;                                 \
-        return QTest::qExec(&test, argc, argv);          \
+#define TORMIK_GUI_TEST_MAIN(TestObject)              \
+    int main(int argc, char** argv)                   \
+    {                                                 \
+        toolkit::Application application(argc, argv); \
+        TestObject test;                              \
+        return QTest::qExec(&test, argc, argv);       \
     }

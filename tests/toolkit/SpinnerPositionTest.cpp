@@ -8,8 +8,8 @@ namespace {
 
 struct StepCase {
     const char* name;
-    int start;                // reached by steps from 0 on an empty field
-    std::string field_text;   // what the field shows when the arrow is pressed
+    int start;               // reached by steps from 0 on an empty field
+    std::string field_text;  // what the field shows when the arrow is pressed
     int steps;
     bool moved;
     int position;

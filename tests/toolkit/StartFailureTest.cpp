@@ -7,10 +7,10 @@
 
 #include <QTest>
 
+#include <unistd.h>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -51,11 +51,12 @@ private slots:
     {
         FailingForm* form = nullptr;
         std::vector<test_support::BoxReading> boxes;
-        const std::string written =
-            StandardErrorOf([&] { boxes = test_support::AnswerBoxes([&] { application_.CreateForm(form); }); });
+        const std::string written = StandardErrorOf(
+            [&] { boxes = test_support::AnswerBoxes([&] { application_.CreateForm(form); }); });
         QVERIFY(!form);
         // The message as its own line; the window system may warn there too.
-        QVERIFY2(("\n" + written).find("\nНет памяти для окна.\n") != std::string::npos, written.c_str());
+        QVERIFY2(("\n" + written).find("\nНет памяти для окна.\n") != std::string::npos,
+                 written.c_str());
         QCOMPARE(boxes.size(), std::size_t{1});
         QCOMPARE(boxes[0].title, QString("start_failure_tests"));
         QCOMPARE(boxes[0].text, QString("Нет памяти для окна."));

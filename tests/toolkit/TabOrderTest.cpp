@@ -17,7 +17,10 @@ struct TabOrderCase {
     std::vector<std::size_t> expected;
 };
 
-void PrintTo(const TabOrderCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const TabOrderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TabOrder : public testing::TestWithParam<TabOrderCase> {};
 
@@ -33,8 +36,7 @@ TEST_P(TabOrder, FollowsTheTabOrderAndTheLayoutsOrderBetweenEqualOnes)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, TabOrder,
-    testing::Values(TabOrderCase{"none", {}, {}},
-                    TabOrderCase{"as_stored", {0, 1, 2}, {0, 1, 2}},
+    testing::Values(TabOrderCase{"none", {}, {}}, TabOrderCase{"as_stored", {0, 1, 2}, {0, 1, 2}},
                     TabOrderCase{"reversed", {2, 1, 0}, {2, 1, 0}},
                     TabOrderCase{"without_tab_order_left_out", {-1, 1, -1, 0}, {3, 1}},
                     TabOrderCase{"equal_ones_in_the_layouts_order", {1, 0, 1, 0, 1}, {1, 3, 0, 2, 4}},

@@ -20,14 +20,14 @@ TEST_P(TitleFromFileName, KeepsTheFirstCharacterAndLowersTheRest)
     EXPECT_EQ(toolkit::TitleFromFileName(GetParam().input), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, TitleFromFileName,
-    testing::Values(Case{"Project_Tormik", "Project_tormik"},
-                    Case{"Project_Tormik.exe", "Project_tormik"}, Case{"My.Tool.v2", "My"},
-                    Case{"project", "project"}, Case{"ПРОГРАММА", "Программа"},
-                    Case{"ЁЛКА.exe", "Ёлка"}, Case{"ÉCOLE", "École"}, Case{"ΑΘΗΝΑ", "Αθηνα"},
-                    Case{"ЯБЛОКО", "Яблоко"}, Case{"aZ09_-", "az09_-"}, Case{".hidden", ""},
-                    Case{"", ""}, Case{"Ж", "Ж"}));
+INSTANTIATE_TEST_SUITE_P(Names, TitleFromFileName,
+                         testing::Values(Case{"Project_Tormik", "Project_tormik"},
+                                         Case{"Project_Tormik.exe", "Project_tormik"},
+                                         Case{"My.Tool.v2", "My"}, Case{"project", "project"},
+                                         Case{"ПРОГРАММА", "Программа"}, Case{"ЁЛКА.exe", "Ёлка"},
+                                         Case{"ÉCOLE", "École"}, Case{"ΑΘΗΝΑ", "Αθηνα"},
+                                         Case{"ЯБЛОКО", "Яблоко"}, Case{"aZ09_-", "az09_-"},
+                                         Case{".hidden", ""}, Case{"", ""}, Case{"Ж", "Ж"}));
 
 class WithFullStop : public testing::TestWithParam<Case> {};
 
@@ -39,10 +39,9 @@ TEST_P(WithFullStop, AppendsAStopAfterACharacterAboveIt)
 INSTANTIATE_TEST_SUITE_P(
     Messages, WithFullStop,
     testing::Values(Case{"'5 ' is not a valid integer value", "'5 ' is not a valid integer value."},
-                    Case{"I/O error 5", "I/O error 5."}, Case{"Ошибка", "Ошибка."},
-                    Case{"a/", "a/."}, Case{"Done.", "Done."}, Case{"Done!", "Done!"},
-                    Case{"Done ", "Done "}, Case{"'x'", "'x'"}, Case{"-", "-"},
-                    Case{"", ""}));
+                    Case{"I/O error 5", "I/O error 5."}, Case{"Ошибка", "Ошибка."}, Case{"a/", "a/."},
+                    Case{"Done.", "Done."}, Case{"Done!", "Done!"}, Case{"Done ", "Done "},
+                    Case{"'x'", "'x'"}, Case{"-", "-"}, Case{"", ""}));
 
 TEST(ErrorText, ShortensAndEndsButLeavesTheIsolatesToTheScreen)
 {

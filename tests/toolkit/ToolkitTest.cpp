@@ -12,21 +12,21 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
-#include <QDialogButtonBox>
-#include <QFile>
-#include <QLibraryInfo>
-#include <QPushButton>
 #include <QTimer>
-#include <QLabel>
-#include <QMenu>
-#include <QMimeData>
-#include <QSignalSpy>
-#include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
@@ -249,10 +249,8 @@ private slots:
     {
         QTest::addColumn<QString>("pasted");
         QTest::newRow("right-to-left override") << QString("abc") + QChar(0x202E);
-        QTest::newRow("override after a terminator")
-            << QString("abc") + QChar(0x2069) + QChar(0x202E);
-        QTest::newRow("override in an open isolate")
-            << QString(QChar(0x2067)) + "abc" + QChar(0x202E);
+        QTest::newRow("override after a terminator") << QString("abc") + QChar(0x2069) + QChar(0x202E);
+        QTest::newRow("override in an open isolate") << QString(QChar(0x2067)) + "abc" + QChar(0x202E);
         QTest::newRow("two overrides and terminators")
             << QString(QChar(0x202E)) + QChar(0x2069) + QChar(0x2069) + "abc" + QChar(0x202E);
     }
@@ -341,10 +339,7 @@ private slots:
     {
         QFETCH(QString, quoted);
         const QString message = "'" + quoted + "' is not a valid integer value";
-        OnBox([&] {
-                  toolkit::Dispatch(
-                      [&] { throw std::runtime_error(message.toStdString()); });
-              },
+        OnBox([&] { toolkit::Dispatch([&] { throw std::runtime_error(message.toStdString()); }); },
               [&](toolkit::native::MessageDialog& box) {
                   QVERIFY(box.text().contains(QChar(0x2068)));  // isolated on screen
                   const auto copy = [&](int from, int to) {
@@ -374,10 +369,7 @@ private slots:
     {
         QFETCH(QString, quoted);
         const QString message = "'" + quoted + "' is not a valid integer value.";
-        OnBox([&] {
-                  toolkit::Dispatch(
-                      [&] { throw std::runtime_error(message.toStdString()); });
-              },
+        OnBox([&] { toolkit::Dispatch([&] { throw std::runtime_error(message.toStdString()); }); },
               [&](toolkit::native::MessageDialog& box) {
                   QAccessibleInterface* view = QAccessible::queryAccessibleInterface(box.TextView());
                   QVERIFY(view);
@@ -406,7 +398,8 @@ private slots:
                   while (!message[letter].isLetterOrNumber()) ++letter;
                   for (const int offset : {letter, closing + 2}) {
                       const QRect place = text->characterRect(offset);
-                      QCOMPARE(text->offsetAtPoint(place.topLeft() + QPoint(1, place.height() / 2)), offset);
+                      QCOMPARE(text->offsetAtPoint(place.topLeft() + QPoint(1, place.height() / 2)),
+                               offset);
                   }
               });
     }
@@ -426,17 +419,20 @@ private slots:
         QFETCH(QAccessible::Role, role);
         OnBox(
             [&] {
-                if (error) toolkit::ShowErrorBox(&box_owner_, "Title", "Text");
-                else toolkit::ShowMessageBox(box_owner_, "Title", "Text");
+                if (error)
+                    toolkit::ShowErrorBox(&box_owner_, "Title", "Text");
+                else
+                    toolkit::ShowMessageBox(box_owner_, "Title", "Text");
             },
-              [&](toolkit::native::MessageDialog& box) {
-                  QCOMPARE(QAccessible::queryAccessibleInterface(&box)->role(), role);
-              });
+            [&](toolkit::native::MessageDialog& box) {
+                QCOMPARE(QAccessible::queryAccessibleInterface(&box)->role(), role);
+            });
     }
 
     void messageBoxShowsPlainTextWithoutIcon()
     {
-        const auto boxes = AnswerBoxes([this] { toolkit::ShowMessageBox(box_owner_, "Title", "<b>5</b>"); });
+        const auto boxes =
+            AnswerBoxes([this] { toolkit::ShowMessageBox(box_owner_, "Title", "<b>5</b>"); });
         QCOMPARE(boxes.size(), size_t(1));
         QCOMPARE(boxes[0].title, QString("Title"));
         QCOMPARE(boxes[0].text, QString("<b>5</b>"));
@@ -470,9 +466,12 @@ private slots:
         QWidget* parent = nullptr;
         OnBox(
             [&] {
-                if (shower == Shower::MessageBox) toolkit::ShowMessageBox(form, "Title", "Text");
-                else if (shower == Shower::ErrorBox) toolkit::ShowErrorBox(&form, "Title", "Text");
-                else toolkit::Dispatch([] { throw std::runtime_error("Disk full"); });
+                if (shower == Shower::MessageBox)
+                    toolkit::ShowMessageBox(form, "Title", "Text");
+                else if (shower == Shower::ErrorBox)
+                    toolkit::ShowErrorBox(&form, "Title", "Text");
+                else
+                    toolkit::Dispatch([] { throw std::runtime_error("Disk full"); });
             },
             [&](toolkit::native::MessageDialog& box) { parent = box.parentWidget(); });
         QCOMPARE(parent, static_cast<QWidget*>(form.Native()));
@@ -522,7 +521,8 @@ private slots:
         // The box's button: Qt's Russian for it is the Latin "OK".
         QString button;
         QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
+            auto* box =
+                qobject_cast<toolkit::native::MessageDialog*>(QApplication::activeModalWidget());
             QVERIFY(box);
             QPushButton* ok = box->Buttons()->button(QDialogButtonBox::Ok);
             button = ok->text();
@@ -537,11 +537,16 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("text");
-        QTest::newRow("digits") << "0123456789" << "0123456789";
-        QTest::newRow("signs and blanks") << "-5 +6" << "56";
-        QTest::newRow("letters and hex") << "x1$Fa" << "1";
-        QTest::newRow("other digits") << "٣５7" << "7";
-        QTest::newRow("cyrillic") << "пять" << "";
+        QTest::newRow("digits") << "0123456789"
+                                << "0123456789";
+        QTest::newRow("signs and blanks") << "-5 +6"
+                                          << "56";
+        QTest::newRow("letters and hex") << "x1$Fa"
+                                         << "1";
+        QTest::newRow("other digits") << "٣５7"
+                                      << "7";
+        QTest::newRow("cyrillic") << "пять"
+                                  << "";
     }
     void fieldTakesOnlyDigitsFromTheKeyboard()
     {
@@ -827,7 +832,9 @@ private slots:
         fields_window.show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QVERIFY(QTest::qWaitForWindowExposed(&fields_window));
-        const auto pixel = [](QWidget* widget, QPoint at) { return widget->grab().toImage().pixelColor(at); };
+        const auto pixel = [](QWidget* widget, QPoint at) {
+            return widget->grab().toImage().pixelColor(at);
+        };
         const auto beside_text = [&](toolkit::native::NumericEdit* field) {
             return pixel(field, {field->width() - 6, field->height() / 2});
         };

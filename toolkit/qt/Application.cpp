@@ -3,17 +3,17 @@
 #include "toolkit/Application.h"
 #include "toolkit/qt/Form.h"
 
-#include "toolkit/TextRules.h"
 #include "toolkit/qt/start/DescriptorLimit.h"
 #include "toolkit/qt/start/DisplayCheck.h"
 #include "toolkit/qt/start/StartMessages.h"
+#include "toolkit/TextRules.h"
 
 #include <QAccessible>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -135,7 +135,8 @@ Application::~Application() = default;
 
 std::string Application::Title()
 {
-    return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
+    return TitleFromFileName(
+        QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString());
 }
 
 int Application::Run()

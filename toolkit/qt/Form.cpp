@@ -1,12 +1,12 @@
 #include "toolkit/qt/Form.h"
 
-#include "toolkit/qt/Utf8.h"
 #include "toolkit/AccessibleNames.h"
-#include "toolkit/TabOrder.h"
 #include "toolkit/qt/Button.h"
 #include "toolkit/qt/Label.h"
 #include "toolkit/qt/NumericEdit.h"
 #include "toolkit/qt/UpDown.h"
+#include "toolkit/qt/Utf8.h"
+#include "toolkit/TabOrder.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -144,8 +144,7 @@ void Form::AttachBuddies(const toolkit::Form& surface, const FormLayout& layout)
             UpDown* spinner = surface.FindUpDown(control.name)->Native();
             spinner->Associate(buddy->Native());
             spinner->NameArrows(CaptionOf(layout, control.buddy));
-        }
-        else if (control.kind == ControlKind::Label)
+        } else if (control.kind == ControlKind::Label)
             surface.FindLabel(control.name)->Native()->setBuddy(buddy->Native());
     }
 }

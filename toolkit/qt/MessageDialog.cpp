@@ -84,8 +84,8 @@ MessageDialog::MessageDialog(Icon icon, const QString& title, std::string_view t
     icon_label_->setObjectName(QStringLiteral("icon"));
     if (icon == Icon::Error) {
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        icon_label_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
-                                   .pixmap(size, size));
+        icon_label_->setPixmap(
+            style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(size, size));
     }
     icon_label_->setVisible(icon == Icon::Error);
 
@@ -126,10 +126,10 @@ void MessageDialog::FitToScreen()
     const int document_margins = static_cast<int>(std::ceil(2 * text_->document()->documentMargin()));
     const int widest_text = available.width() - chrome - document_margins;
     const int title_width = fontMetrics().horizontalAdvance(windowTitle()) + kTitleBarAllowance;
-    const int text_width = std::max(
-        std::min(std::max(NaturalWidth(*text_) + 1, title_width - chrome - document_margins),
-                 widest_text),
-        1);
+    const int text_width =
+        std::max(std::min(std::max(NaturalWidth(*text_) + 1, title_width - chrome - document_margins),
+                          widest_text),
+                 1);
     // Measured on a copy: the view lays its own document out at its current
     // width, not yet the one it is given here.
     const std::unique_ptr<QTextDocument> measured(text_->document()->clone());
@@ -137,8 +137,8 @@ void MessageDialog::FitToScreen()
     measured->setTextWidth(text_width + document_margins);
     const int text_height = static_cast<int>(std::ceil(measured->size().height()));
     const int highest_text = available.height() - margins.top() - margins.bottom() -
-                             buttons_->sizeHint().height() - layout()->spacing() -
-                             kTitleBarHeight - 2 * kFrameAllowance;
+                             buttons_->sizeHint().height() - layout()->spacing() - kTitleBarHeight -
+                             2 * kFrameAllowance;
     text_->setVerticalScrollBarPolicy(text_height > highest_text ? Qt::ScrollBarAsNeeded
                                                                  : Qt::ScrollBarAlwaysOff);
     text_->setFixedSize(text_width + document_margins, std::min(text_height, highest_text));

@@ -10,7 +10,6 @@ class ShownText;
 
 namespace toolkit::native {
 
-
 // What a screen reader is told of a box's message: a static text, as a
 // message box's label is, holding the message as given. The isolates the box
 // shows around the quoted text are left out, as they are from Ctrl+C, and

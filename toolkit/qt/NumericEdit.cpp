@@ -30,8 +30,7 @@ bool IsDigits(const QString& text)
 // characters or modifiers.
 bool IsTypedText(const QKeyEvent* event)
 {
-    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QString text = event->text();
     if (text.isEmpty()) return false;
     for (const QChar c : text)
@@ -49,8 +48,7 @@ Rgb ToRgb(const QColor& color)
 
 namespace native {
 
-NumericEdit::NumericEdit(QWidget* parent)
-    : QLineEdit(parent)
+NumericEdit::NumericEdit(QWidget* parent) : QLineEdit(parent)
 {
     QAccessible::installFactory(&NumericEditAccessible::Factory);  // once, however many fields
     setMaxLength(std::numeric_limits<int>::max());
@@ -135,13 +133,17 @@ void NumericEdit::focusInEvent(QFocusEvent* event)
     // after a click's focus would place the caret anyway, but with Shift it
     // extends the selection from its anchor, which selecting all would move
     // to the start.
-    const bool by_left_click = event->reason() == Qt::MouseFocusReason &&
-                               (QGuiApplication::mouseButtons() & Qt::LeftButton);
+    const bool by_left_click =
+        event->reason() == Qt::MouseFocusReason && (QGuiApplication::mouseButtons() & Qt::LeftButton);
     if (by_left_click || event->reason() == Qt::PopupFocusReason) return;
     // Once Qt has told screen readers of the focus, which it does after this
     // event: a reader says the field's name before its selected text.
     QMetaObject::invokeMethod(
-        this, [this] { if (hasFocus()) selectAll(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (hasFocus()) selectAll();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace native

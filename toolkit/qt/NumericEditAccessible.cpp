@@ -1,7 +1,7 @@
 #include "toolkit/qt/NumericEditAccessible.h"
 
-#include "toolkit/SpinnerPosition.h"
 #include "toolkit/qt/NumericEdit.h"
+#include "toolkit/SpinnerPosition.h"
 
 #include <algorithm>
 
@@ -40,11 +40,14 @@ QAccessible::State NumericEditAccessible::state() const
 void* NumericEditAccessible::interface_cast(QAccessible::InterfaceType t)
 {
     switch (t) {
-    case QAccessible::TextInterface: return static_cast<QAccessibleTextInterface*>(this);
+    case QAccessible::TextInterface:
+        return static_cast<QAccessibleTextInterface*>(this);
     case QAccessible::EditableTextInterface:
         return static_cast<QAccessibleEditableTextInterface*>(this);
-    case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
-    default: return QAccessibleWidget::interface_cast(t);
+    case QAccessible::ValueInterface:
+        return static_cast<QAccessibleValueInterface*>(this);
+    default:
+        return QAccessibleWidget::interface_cast(t);
     }
 }
 

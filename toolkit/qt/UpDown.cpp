@@ -30,9 +30,7 @@ QToolButton* MakeArrow(Arrow arrow, QWidget* parent)
 }  // namespace
 
 UpDown::UpDown(QWidget* parent)
-    : QWidget(parent),
-      up_(MakeArrow(Arrow::Up, this)),
-      down_(MakeArrow(Arrow::Down, this))
+    : QWidget(parent), up_(MakeArrow(Arrow::Up, this)), down_(MakeArrow(Arrow::Down, this))
 {
     setFocusPolicy(Qt::NoFocus);
     // A step on every press and on every repeat while the arrow is held.

@@ -19,7 +19,8 @@ namespace {
 // UI Automation takes an annotation of one of its own properties under the
 // property's identifier; mingw-w64's headers name neither this property nor
 // the control type.
-constexpr MSAAPROPID kControlTypeProperty{0xca774fea, 0x28ac, 0x4bc2, {0x94, 0xca, 0xac, 0xec, 0x6d, 0x6c, 0x10, 0xa3}};
+constexpr MSAAPROPID kControlTypeProperty{
+    0xca774fea, 0x28ac, 0x4bc2, {0x94, 0xca, 0xac, 0xec, 0x6d, 0x6c, 0x10, 0xa3}};
 constexpr long kSpinnerControlType = 50016;
 
 // A property's value: the texts are strings, the roles numbers.
@@ -43,7 +44,8 @@ template <typename Function>
 Function* FromOle(const char* name)
 {
     static const HMODULE ole = LoadLibraryW(L"ole32.dll");
-    return ole ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(ole, name))) : nullptr;
+    return ole ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(ole, name)))
+               : nullptr;
 }
 
 // Made when a reader first asks, kept for the process's life.
@@ -103,7 +105,8 @@ std::map<HWND, Annotations>& Watched()
     return watched;
 }
 
-LRESULT CALLBACK Watch(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK Watch(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                       DWORD_PTR data)
 {
     auto& annotations = *reinterpret_cast<Annotations*>(data);
     if (message == WM_GETOBJECT) Dispatch([&] { Asked(control, annotations); });
@@ -138,7 +141,8 @@ void Set(HWND control, const MSAAPROPID& property, std::optional<Value> value)
     // Clearing what was never set watches nothing.
     Annotations* annotations = value ? Of(control) : Find(control);
     if (!annotations) return;
-    std::erase_if(annotations->kept, [&](const Kept& kept) { return IsEqualGUID(kept.property, property); });
+    std::erase_if(annotations->kept,
+                  [&](const Kept& kept) { return IsEqualGUID(kept.property, property); });
     if (value) annotations->kept.push_back({property, std::move(*value)});
     if (!annotations->asked) return;
     IAccPropServices* service = Service();
@@ -188,7 +192,8 @@ RoleValues ValuesOf(Role role)
 
 void Annotate(HWND__* control, Annotated which, std::wstring_view text)
 {
-    Set(control, Property(which), text.empty() ? std::nullopt : std::optional<Value>(std::wstring(text)));
+    Set(control, Property(which),
+        text.empty() ? std::nullopt : std::optional<Value>(std::wstring(text)));
 }
 
 void Annotate(HWND__* control, Role role)

@@ -3,12 +3,11 @@
 #include "toolkit/Application.h"
 #include "toolkit/win32/Form.h"
 
-#include "toolkit/TextRules.h"
 #include "runtime/win32/Utf16.h"
+#include "toolkit/TextRules.h"
 
 #include <windows.h>
 #include <commctrl.h>
-
 
 namespace toolkit {
 namespace {
@@ -41,7 +40,8 @@ namespace native {
 
 Application::Application()
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
+    INITCOMMONCONTROLSEX controls{sizeof controls,
+                                  ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS | ICC_BAR_CLASSES};
     InitCommonControlsEx(&controls);
 }
 
@@ -69,7 +69,8 @@ std::string Application::Title()
 {
     const std::wstring path = ExecutablePath();
     const std::size_t separator = path.find_last_of(L"\\/");
-    return TitleFromFileName(runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
+    return TitleFromFileName(
+        runtime::Utf8Text(path.substr(separator == std::wstring::npos ? 0 : separator + 1)));
 }
 
 int Application::Run()
@@ -78,7 +79,8 @@ int Application::Run()
     native::Form& window = *main_form_->Native();
     native::Application::ShowAsStarted(window);
     MSG message;
-    while (GetMessageW(&message, nullptr, 0, 0) > 0) native::Application::Deliver(window.Handle(), &message);
+    while (GetMessageW(&message, nullptr, 0, 0) > 0)
+        native::Application::Deliver(window.Handle(), &message);
     return 0;
 }
 

@@ -20,14 +20,15 @@ bool IsEnter(const MSG* message)
 // window as its default command; the button asks for it and clicks.
 Button::Button(HWND__* handle)
     : Control(handle),
-      subclass_(handle, [this](HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
-          LRESULT result = DefSubclassProc(window, message, wparam, lparam);
-          if (message == WM_GETDLGCODE && IsEnter(reinterpret_cast<const MSG*>(lparam)))
-              result |= DLGC_WANTMESSAGE;
-          const bool repeated = (lparam & (1 << 30)) != 0;
-          if (message == WM_KEYDOWN && wparam == VK_RETURN && !repeated) Clicked();
-          return result;
-      })
+      subclass_(handle,
+                [this](HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+                    LRESULT result = DefSubclassProc(window, message, wparam, lparam);
+                    if (message == WM_GETDLGCODE && IsEnter(reinterpret_cast<const MSG*>(lparam)))
+                        result |= DLGC_WANTMESSAGE;
+                    const bool repeated = (lparam & (1 << 30)) != 0;
+                    if (message == WM_KEYDOWN && wparam == VK_RETURN && !repeated) Clicked();
+                    return result;
+                })
 {
 }
 

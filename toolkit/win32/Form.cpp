@@ -1,17 +1,17 @@
 #include "toolkit/win32/Form.h"
 
+#include "runtime/win32/Utf16.h"
 #include "toolkit/AccessibleNames.h"
 #include "toolkit/TabOrder.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/TextMeasuring.h"
 #include "toolkit/win32/WindowProcedure.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +47,9 @@ int ScreenDpi()
 
 HFONT MakeFont(std::string_view family, int pixel_height, bool bold)
 {
-    HFONT font = CreateFontW(-pixel_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE,
-                             FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
-                             runtime::WideText(family).c_str());
+    HFONT font = CreateFontW(-pixel_height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_SWISS, runtime::WideText(family).c_str());
     if (!font) throw std::runtime_error("cannot create the window's font");
     return font;
 }
@@ -141,8 +140,8 @@ Form::Form(toolkit::Form& surface, const FormLayout& layout) : surface_(surface)
     AdjustWindowRectEx(&frame, style, FALSE, extended_style);
     // The window procedure hands the form its handle.
     if (!CreateWindowExW(extended_style, kWindowClass, runtime::WideText(layout.caption).c_str(), style,
-                         CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                         nullptr, nullptr, GetModuleHandleW(nullptr), this))
+                         CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
+                         frame.bottom - frame.top, nullptr, nullptr, GetModuleHandleW(nullptr), this))
         throw std::runtime_error("cannot create the main window");
 
     // Made in the order they are stacked in, so that no control is moved
@@ -172,11 +171,11 @@ HWND__* Form::CreateControl(const ControlLayout& control, int id)
     // need not be resized once it exists.
     SIZE size{Scaled(control.width), Scaled(control.height)};
     if (control.kind == ControlKind::Label) size = Label::SizeFor(font, text);
-    HWND handle = CreateWindowExW(
-        native.extended_style, native.window_class, text.c_str(),
-        WS_CHILD | WS_VISIBLE | focus | native.style, Scaled(control.left), Scaled(control.top),
-        size.cx, size.cy, Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-        GetModuleHandleW(nullptr), nullptr);
+    HWND handle = CreateWindowExW(native.extended_style, native.window_class, text.c_str(),
+                                  WS_CHILD | WS_VISIBLE | focus | native.style, Scaled(control.left),
+                                  Scaled(control.top), size.cx, size.cy, Handle(),
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                  GetModuleHandleW(nullptr), nullptr);
     if (!handle) throw std::runtime_error("cannot create the window's controls");
     SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return handle;
@@ -307,7 +306,8 @@ const Form* Form::OfWindow(HWND__* window)
 
 const Form* Form::InUse()
 {
-    if (const native::Form* active = native::Form::OfWindow(GetActiveWindow())) return &active->Surface();
+    if (const native::Form* active = native::Form::OfWindow(GetActiveWindow()))
+        return &active->Surface();
     const native::Form* shown = nullptr;
     EnumThreadWindows(
         GetCurrentThreadId(),

@@ -1,7 +1,7 @@
 #include "toolkit/win32/Label.h"
 
-#include "toolkit/win32/TextMeasuring.h"
 #include "runtime/win32/Utf16.h"
+#include "toolkit/win32/TextMeasuring.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -15,7 +15,10 @@ HFONT FontOf(HWND window)
     return reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
 }
 
-bool IsLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+bool IsLowSurrogate(wchar_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
 
 // `text` with `kept_units` of its UTF-16 units kept, half from each end
 // around "…", never splitting a character made of two units.
@@ -106,7 +109,8 @@ void Label::Show(const std::wstring& text)
     RECT place{};
     GetWindowRect(Handle(), &place);
     if (place.right - place.left != size.cx || place.bottom - place.top != size.cy)
-        SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(Handle(), nullptr, 0, 0, size.cx, size.cy,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     shown_ = text;
     sized_ = true;
 }
@@ -122,8 +126,8 @@ void Label::SetTooltip(const std::wstring& text)
     if (!tooltip_) {
         tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                                   GetParent(Handle()), nullptr, GetModuleHandleW(nullptr), nullptr);
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, GetParent(Handle()),
+                                   nullptr, GetModuleHandleW(nullptr), nullptr);
         SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
         SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN));
     } else {

@@ -1,12 +1,12 @@
 #include "toolkit/win32/MessageDialog.h"
 
+#include "runtime/win32/Utf16.h"
+#include "toolkit/Dispatch.h"
 #include "toolkit/LineBreaks.h"
 #include "toolkit/ScaledBy.h"
-#include "toolkit/Dispatch.h"
 #include "toolkit/win32/Annotation.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/TextMeasuring.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -77,8 +77,14 @@ std::wstring ToWide(const std::u16string& text)
     return {text.begin(), text.end()};
 }
 
-int Width(const RECT& rect) { return rect.right - rect.left; }
-int Height(const RECT& rect) { return rect.bottom - rect.top; }
+int Width(const RECT& rect)
+{
+    return rect.right - rect.left;
+}
+int Height(const RECT& rect)
+{
+    return rect.bottom - rect.top;
+}
 
 // The width the caption needs for the title: its text in the caption font,
 // the close button, and as much again for the caption's own padding.
@@ -134,7 +140,7 @@ struct MessageDialog::Layout {
     RECT icon{};
     RECT text{};
     RECT button{};
-    RECT window{};  // on the screen
+    RECT window{};                    // on the screen
     std::vector<std::size_t> breaks;  // in the message, before each line broken off
 };
 
@@ -166,8 +172,9 @@ void MessageDialog::Run(HWND__* owner)
     // that cannot be made shows nothing.
     come_forward_ = NoOtherProgramInFront();
     const std::vector<WORD> dialog = BoxTemplate(title_, come_forward_);
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(dialog.data()),
-                            owner, &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
+    DialogBoxIndirectParamW(GetModuleHandleW(nullptr),
+                            reinterpret_cast<const DLGTEMPLATE*>(dialog.data()), owner,
+                            &BoxProcedure::Procedure, reinterpret_cast<LPARAM>(this));
     // A quit ends the loop without EndDialog, which is what enables the
     // owner again: the window behind stays usable however the box went.
     if (owner && IsWindow(owner)) EnableWindow(owner, TRUE);
@@ -191,8 +198,8 @@ MessageDialog::Layout MessageDialog::Arrange() const
     // The widest the text may be with the box inside the work area, a margin
     // left around it. No height is set: every message shown is shortened
     // first, so that its lines fit.
-    const int widest =
-        std::max<int>(Width(WorkArea(owner_)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
+    const int widest = std::max<int>(
+        Width(WorkArea(owner_)) - 2 * margin - Width(frame) - 2 * margin - icon_room, line);
 
     const int title_width = TitleWidth(title_);
     const int title_room = title_width - Width(frame) - 2 * margin - icon_room;
@@ -213,9 +220,8 @@ MessageDialog::Layout MessageDialog::Arrange() const
     const int text_height = line * static_cast<int>(paragraphs.size() + layout.breaks.size());
 
     const int content_height = std::max<int>(text_height, icon.cy);
-    const int client_width =
-        std::max<int>({2 * margin + icon_room + edit_width, button.cx + 2 * margin,
-                  title_width - Width(frame)});
+    const int client_width = std::max<int>(
+        {2 * margin + icon_room + edit_width, button.cx + 2 * margin, title_width - Width(frame)});
     layout.icon = {margin, margin, margin + icon.cx, margin + icon.cy};
     layout.text = {margin + icon_room, margin, margin + icon_room + edit_width, margin + text_height};
     const int button_left = (client_width - button.cx) / 2;
@@ -263,7 +269,8 @@ bool MessageDialog::Start()
     // system makes of its class.
     if (icon_ == Icon::Error) Annotate(window_, Role::Alert);
     SetWindowTextW(button, L"OK");
-    const auto keys = [this](HWND control, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+    const auto keys = [this](HWND control, unsigned message, std::uintptr_t wparam,
+                             std::intptr_t lparam) {
         return HandleTextMessage(control, message, wparam, lparam);
     };
     text_keys_.emplace(text, keys);
@@ -274,7 +281,8 @@ bool MessageDialog::Start()
     // manager focuses OK, its one tab stop, once the user activates it.
     if (come_forward_) SetFocus(button);
     SetWindowPos(window_, nullptr, layout.window.left, layout.window.top, Width(layout.window),
-                 Height(layout.window), SWP_NOZORDER | SWP_NOACTIVATE | (come_forward_ ? 0 : SWP_SHOWWINDOW));
+                 Height(layout.window),
+                 SWP_NOZORDER | SWP_NOACTIVATE | (come_forward_ ? 0 : SWP_SHOWWINDOW));
     return true;
 }
 
@@ -302,8 +310,8 @@ bool MessageDialog::HandleMessage(unsigned message, std::uintptr_t wparam, std::
     return false;
 }
 
-std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message,
-                                               std::uintptr_t wparam, std::intptr_t lparam)
+std::intptr_t MessageDialog::HandleTextMessage(HWND__* control, unsigned message, std::uintptr_t wparam,
+                                               std::intptr_t lparam)
 {
     const bool control_held = GetKeyState(VK_CONTROL) < 0;
     switch (message) {

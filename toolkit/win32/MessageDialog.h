@@ -60,8 +60,8 @@ private:
 
     Icon icon_;
     std::wstring title_;
-    ShownText message_;                  // an error's quote isolated, lines unbroken
-    std::optional<ShownText> in_edit_;   // the edit's: its lines broken, line ends CR LF
+    ShownText message_;                 // an error's quote isolated, lines unbroken
+    std::optional<ShownText> in_edit_;  // the edit's: its lines broken, line ends CR LF
     HFONT__* font_ = nullptr;
     bool own_font_ = false;
     HWND__* owner_ = nullptr;

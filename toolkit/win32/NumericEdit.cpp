@@ -1,10 +1,10 @@
 #include "toolkit/win32/NumericEdit.h"
 
+#include "runtime/win32/Utf16.h"
 #include "toolkit/Dispatch.h"
 #include "toolkit/win32/Annotation.h"
 #include "toolkit/win32/SystemColor.h"
 #include "toolkit/win32/UpDown.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -77,9 +77,10 @@ NumericEdit::NumericEdit(HWND__* handle)
       window_color_(native::SystemColor(COLOR_WINDOW)),
       color_(window_color_),
       background_(CreateSolidBrush(GetSysColor(COLOR_WINDOW))),
-      subclass_(handle, [this](HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
-          return NumericEditSubclass::Handle(this, window, message, wparam, lparam);
-      })
+      subclass_(handle,
+                [this](HWND window, unsigned message, std::uintptr_t wparam, std::intptr_t lparam) {
+                    return NumericEditSubclass::Handle(this, window, message, wparam, lparam);
+                })
 {
     SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);  // 0: as long as memory allows
 }
@@ -170,10 +171,11 @@ std::string NumericEdit::Text() const
     std::array<wchar_t, 64> short_text;
     const int length = GetWindowTextW(handle, short_text.data(), static_cast<int>(short_text.size()));
     if (length + 1 < static_cast<int>(short_text.size()))
-        return runtime::Utf8Text(std::wstring_view(short_text.data(), static_cast<std::size_t>(length)));
+        return runtime::Utf8Text(
+            std::wstring_view(short_text.data(), static_cast<std::size_t>(length)));
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(handle)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(
-        GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(handle, text.data(), static_cast<int>(text.size()))));
     return runtime::Utf8Text(text);
 }
 

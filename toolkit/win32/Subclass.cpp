@@ -8,8 +8,8 @@
 namespace toolkit::native {
 
 struct SubclassProcedure {
-    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
-                                      DWORD_PTR data)
+    static LRESULT CALLBACK Procedure(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                      UINT_PTR, DWORD_PTR data)
     {
         auto& subclass = *reinterpret_cast<Subclass*>(data);
         // The control's own procedure still answers this last message.

@@ -14,8 +14,8 @@ namespace toolkit::native {
 // goes first: the control (at WM_NCDESTROY) or its holder.
 class Subclass {
 public:
-    using Handler =
-        std::function<std::intptr_t(HWND__* control, unsigned message, std::uintptr_t wparam, std::intptr_t lparam)>;
+    using Handler = std::function<std::intptr_t(HWND__* control, unsigned message,
+                                                std::uintptr_t wparam, std::intptr_t lparam)>;
 
     Subclass(HWND__* control, Handler handler);
     ~Subclass();

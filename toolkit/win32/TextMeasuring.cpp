@@ -4,7 +4,10 @@
 
 namespace toolkit::native {
 
-TextMeasuring::TextMeasuring(HFONT font) : screen_(GetDC(nullptr)), previous_(SelectObject(screen_, font)) {}
+TextMeasuring::TextMeasuring(HFONT font)
+    : screen_(GetDC(nullptr)), previous_(SelectObject(screen_, font))
+{
+}
 
 TextMeasuring::~TextMeasuring()
 {
@@ -30,7 +33,8 @@ std::size_t TextMeasuring::Fitting(std::wstring_view text, int width) const
 {
     int fit = 0;
     SIZE extent{};
-    GetTextExtentExPointW(screen_, text.data(), static_cast<int>(text.size()), width, &fit, nullptr, &extent);
+    GetTextExtentExPointW(screen_, text.data(), static_cast<int>(text.size()), width, &fit, nullptr,
+                          &extent);
     return static_cast<std::size_t>(fit);
 }
 

@@ -1,8 +1,8 @@
 #include "toolkit/win32/UpDown.h"
 
+#include "runtime/win32/Utf16.h"
 #include "toolkit/win32/NumericEdit.h"
 #include "toolkit/win32/ValueChange.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>

@@ -25,8 +25,9 @@ public:
     explicit Listening(HWND control)
         : outer_(std::exchange(listened, control)),
           outer_heard_(std::exchange(heard, false)),
-          hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, GetModuleHandleW(nullptr),
-                                &Hear, GetCurrentProcessId(), GetCurrentThreadId(), WINEVENT_INCONTEXT))
+          hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE,
+                                GetModuleHandleW(nullptr), &Hear, GetCurrentProcessId(),
+                                GetCurrentThreadId(), WINEVENT_INCONTEXT))
     {
     }
     ~Listening()

@@ -394,7 +394,9 @@ TEST_P(SaveByKey, OnTheFocusedButton)
 INSTANTIATE_TEST_SUITE_P(Keys, SaveByKey,
                          ::testing::Values(std::pair<WPARAM, wchar_t>{VK_SPACE, L' '},
                                            std::pair<WPARAM, wchar_t>{VK_RETURN, L'\r'}),
-                         [](const auto& info) { return std::string(info.param.first == VK_SPACE ? "Space" : "Enter"); });
+                         [](const auto& info) {
+                             return std::string(info.param.first == VK_SPACE ? "Space" : "Enter");
+                         });
 
 // A file call made to fail through the seam: only the error box, never the
 // completion box, and what the failed save leaves.
@@ -426,15 +428,14 @@ TEST_P(SaveFailure, ShowsOnlyTheErrorAndTheWindowGoesOn)
     EXPECT_EQ(ReadBytes("generated_eeprom.bin"), Image(0x00, 0x00, 0x00));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, SaveFailure,
-    ::testing::Values(
-        SaveFault{"failed_close", FaultyFileSystem::Call::Close, 1, ERROR_INVALID_HANDLE,
-                  "I/O error 6.", 9},
-        SaveFault{"short_write", FaultyFileSystem::Call::Write, 4, 0, "Disk full.", 3},
-        SaveFault{"disk_full", FaultyFileSystem::Call::Write, 1, ERROR_DISK_FULL,
-                  "I/O error 112.", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, SaveFailure,
+                         ::testing::Values(SaveFault{"failed_close", FaultyFileSystem::Call::Close, 1,
+                                                     ERROR_INVALID_HANDLE, "I/O error 6.", 9},
+                                           SaveFault{"short_write", FaultyFileSystem::Call::Write, 4, 0,
+                                                     "Disk full.", 3},
+                                           SaveFault{"disk_full", FaultyFileSystem::Call::Write, 1,
+                                                     ERROR_DISK_FULL, "I/O error 112.", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Save, ADirectoryInTheWayIsAccessDenied)
 {
@@ -467,13 +468,12 @@ TEST_P(SaveWithBadFields, ReportsTheFirstOfMinimumMediumMaximum)
     EXPECT_FALSE(fs::exists("generated_eeprom.bin"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveWithBadFields,
-    ::testing::Values(BadFields{"all_three", "1 ", "2 ", "3 ", "1 "},
-                      BadFields{"medium_and_maximum", "0", "2 ", "3 ", "2 "},
-                      BadFields{"minimum_and_maximum", "x", "5", "3 ", "x"},
-                      BadFields{"maximum_only", "7", "8", "пять", "пять"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveWithBadFields,
+                         ::testing::Values(BadFields{"all_three", "1 ", "2 ", "3 ", "1 "},
+                                           BadFields{"medium_and_maximum", "0", "2 ", "3 ", "2 "},
+                                           BadFields{"minimum_and_maximum", "x", "5", "3 ", "x"},
+                                           BadFields{"maximum_only", "7", "8", "пять", "пять"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- the real executable ----------------------------------------------------
 
@@ -490,8 +490,7 @@ BOOL CALLBACK FindProcessWindow(HWND window, LPARAM into)
     auto& found = *reinterpret_cast<Found*>(into);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process != found.process || !IsWindowVisible(window) ||
-        ClassName(window) != found.window_class)
+    if (process != found.process || !IsWindowVisible(window) || ClassName(window) != found.window_class)
         return TRUE;
     found.window = window;
     return FALSE;
@@ -512,8 +511,8 @@ HWND WaitForWindow(DWORD process, const wchar_t* window_class)
 std::string TextOf(HWND window)
 {
     wchar_t text[512] = {};
-    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG,
-                        5000, nullptr);
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                        nullptr);
     return runtime::Utf8Text(text);
 }
 
@@ -542,8 +541,8 @@ PROCESS_INFORMATION StartProgram(std::optional<WORD> show_command = std::nullopt
         startup.wShowWindow = *show_command;
     }
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &process))
+    if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                        &process))
         ADD_FAILURE() << "cannot start the program: " << GetLastError();
     return process;
 }
@@ -703,13 +702,12 @@ TEST_P(ProgramLaunch, OpensAsLaunched)
     program.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShowCommands, ProgramLaunch,
-                         testing::Values(LaunchState{"plain", SW_SHOWNORMAL, false, false, true},
-                                         LaunchState{"maximised", SW_SHOWMAXIMIZED, true, false, true},
-                                         LaunchState{"minimised", SW_SHOWMINNOACTIVE, false, true, false}),
-                         [](const testing::TestParamInfo<LaunchState>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    ShowCommands, ProgramLaunch,
+    testing::Values(LaunchState{"plain", SW_SHOWNORMAL, false, false, true},
+                    LaunchState{"maximised", SW_SHOWMAXIMIZED, true, false, true},
+                    LaunchState{"minimised", SW_SHOWMINNOACTIVE, false, true, false}),
+    [](const testing::TestParamInfo<LaunchState>& info) { return std::string(info.param.name); });
 
 int main(int argc, char** argv)
 {

@@ -98,22 +98,21 @@ TEST_P(SaveEepromImageFileMode, IsAccessDeniedAndKeepsItsBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, SaveEepromImageFileMode,
-    testing::Values(
-        Mode{"ReadOnly", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
-        Mode{"WriteOnly", fs::perms::owner_write}),
+    testing::Values(Mode{"ReadOnly",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read},
+                    Mode{"WriteOnly", fs::perms::owner_write}),
     [](const testing::TestParamInfo<Mode>& info) { return std::string(info.param.name); });
 
 // --- injected faults, with errno's numbers --------------------------------
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveEepromImageFault,
-    testing::Values(
-        Fault{FaultyFileSystem::Call::Seek, 1, EINVAL, "I/O error 22", 0},
-        Fault{FaultyFileSystem::Call::Seek, 7, ESPIPE, "I/O error 29", 6},
-        Fault{FaultyFileSystem::Call::Write, 9, EIO, "I/O error 5", 8},
-        Fault{FaultyFileSystem::Call::Write, 1, EDQUOT, "I/O error 122", 0},
-        Fault{FaultyFileSystem::Call::Close, 1, EIO, "I/O error 5", 9},
-        Fault{FaultyFileSystem::Call::Close, 1, EINTR, "I/O error 4", 9}));
+    testing::Values(Fault{FaultyFileSystem::Call::Seek, 1, EINVAL, "I/O error 22", 0},
+                    Fault{FaultyFileSystem::Call::Seek, 7, ESPIPE, "I/O error 29", 6},
+                    Fault{FaultyFileSystem::Call::Write, 9, EIO, "I/O error 5", 8},
+                    Fault{FaultyFileSystem::Call::Write, 1, EDQUOT, "I/O error 122", 0},
+                    Fault{FaultyFileSystem::Call::Close, 1, EIO, "I/O error 5", 9},
+                    Fault{FaultyFileSystem::Call::Close, 1, EINTR, "I/O error 4", 9}));
 
 TEST_F(SaveEepromImage, FailingSavesLeakNoDescriptor)
 {

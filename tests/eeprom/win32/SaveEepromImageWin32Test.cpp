@@ -63,15 +63,16 @@ TEST_P(SaveEepromImageHeldFile, NeedsReadingAndWritingShared)
     EXPECT_EQ(ReadBytes(kFile), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Holders, SaveEepromImageHeldFile,
-    testing::Values(
-        // ERROR_SHARING_VIOLATION has no text of its own.
-        Holder{"SharingNothing", 0, "I/O error 32"},
-        Holder{"SharingOnlyReading", FILE_SHARE_READ, "I/O error 32"},
-        Holder{"SharingOnlyWriting", FILE_SHARE_WRITE, "I/O error 32"},
-        Holder{"SharingBoth", FILE_SHARE_READ | FILE_SHARE_WRITE, "ok"}),
-    [](const testing::TestParamInfo<Holder>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Holders, SaveEepromImageHeldFile,
+                         testing::Values(
+                             // ERROR_SHARING_VIOLATION has no text of its own.
+                             Holder{"SharingNothing", 0, "I/O error 32"},
+                             Holder{"SharingOnlyReading", FILE_SHARE_READ, "I/O error 32"},
+                             Holder{"SharingOnlyWriting", FILE_SHARE_WRITE, "I/O error 32"},
+                             Holder{"SharingBoth", FILE_SHARE_READ | FILE_SHARE_WRITE, "ok"}),
+                         [](const testing::TestParamInfo<Holder>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Unicode names --------------------------------------------------------
 
@@ -113,14 +114,13 @@ TEST_F(SaveEepromImage, AReadOnlyFileIsAccessDeniedAndKeepsItsBytes)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SaveEepromImageFault,
-    testing::Values(
-        Fault{FaultyFileSystem::Call::Write, 1, ERROR_DISK_FULL, "I/O error 112", 0},
-        Fault{FaultyFileSystem::Call::Write, 9, ERROR_HANDLE_DISK_FULL, "I/O error 39", 8},
-        Fault{FaultyFileSystem::Call::Write, 2, ERROR_LOCK_VIOLATION, "I/O error 33", 1},
-        Fault{FaultyFileSystem::Call::Write, 3, ERROR_FILE_NOT_FOUND,
-              "The specified file was not found", 2},
-        Fault{FaultyFileSystem::Call::Seek, 4, ERROR_NEGATIVE_SEEK, "I/O error 131", 3},
-        Fault{FaultyFileSystem::Call::Close, 1, ERROR_INVALID_HANDLE, "I/O error 6", 9}));
+    testing::Values(Fault{FaultyFileSystem::Call::Write, 1, ERROR_DISK_FULL, "I/O error 112", 0},
+                    Fault{FaultyFileSystem::Call::Write, 9, ERROR_HANDLE_DISK_FULL, "I/O error 39", 8},
+                    Fault{FaultyFileSystem::Call::Write, 2, ERROR_LOCK_VIOLATION, "I/O error 33", 1},
+                    Fault{FaultyFileSystem::Call::Write, 3, ERROR_FILE_NOT_FOUND,
+                          "The specified file was not found", 2},
+                    Fault{FaultyFileSystem::Call::Seek, 4, ERROR_NEGATIVE_SEEK, "I/O error 131", 3},
+                    Fault{FaultyFileSystem::Call::Close, 1, ERROR_INVALID_HANDLE, "I/O error 6", 9}));
 
 // Wine's GetProcessHandleCount() answers 0 whatever is open, so the proof
 // is that nothing holds the file any more: it opens without any sharing.

@@ -55,7 +55,6 @@ INSTANTIATE_TEST_SUITE_P(
         Mapping{ENXIO, FileOperation::Create, K::Other, "I/O error " + std::to_string(ENXIO)},
         Mapping{ENOSPC, FileOperation::Write, K::Other, "I/O error " + std::to_string(ENOSPC)},
         Mapping{EINVAL, FileOperation::Seek, K::Other, "I/O error " + std::to_string(EINVAL)},
-        Mapping{EDQUOT, FileOperation::Close, K::Other,
-                "I/O error " + std::to_string(EDQUOT)}));
+        Mapping{EDQUOT, FileOperation::Close, K::Other, "I/O error " + std::to_string(EDQUOT)}));
 
 }  // namespace

@@ -34,7 +34,8 @@ class AccessibleClient {
 public:
     explicit AccessibleClient(HWND window)
     {
-        if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), kAccessibleInterface,
+        if (FAILED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                              kAccessibleInterface,
                                               reinterpret_cast<void**>(&object_))))
             object_ = nullptr;
     }
@@ -115,8 +116,9 @@ inline bool AnnotationsKept(HWND window)
 class ValueChanges {
 public:
     explicit ValueChanges(HWND window)
-        : hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, GetModuleHandleW(nullptr),
-                                &Hear, GetCurrentProcessId(), 0, WINEVENT_INCONTEXT))
+        : hook_(SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE,
+                                GetModuleHandleW(nullptr), &Hear, GetCurrentProcessId(), 0,
+                                WINEVENT_INCONTEXT))
     {
         Listened() = window;
         Count() = 0;

@@ -18,15 +18,19 @@ public:
         auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
         const auto* const dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
         const auto* const headers = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
-        const IMAGE_DATA_DIRECTORY& imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-        for (auto* import = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+        const IMAGE_DATA_DIRECTORY& imports =
+            headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+        for (auto* import =
+                 reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
              imports.VirtualAddress && import->Name; ++import) {
             if (_stricmp(reinterpret_cast<const char*>(base + import->Name), library) != 0) continue;
-            const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
+            const auto* names =
+                reinterpret_cast<const IMAGE_THUNK_DATA*>(base + import->OriginalFirstThunk);
             auto* addresses = reinterpret_cast<IMAGE_THUNK_DATA*>(base + import->FirstThunk);
             for (; names->u1.AddressOfData; ++names, ++addresses) {
                 if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
-                const auto* named = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+                const auto* named =
+                    reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
                 if (std::strcmp(reinterpret_cast<const char*>(named->Name), function) != 0) continue;
                 entry_ = reinterpret_cast<const void**>(&addresses->u1.Function);
                 original_ = Swap(replacement);

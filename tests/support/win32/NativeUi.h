@@ -7,9 +7,9 @@
 // keys and clicks sent through the system's input queue as the drivers send
 // them.
 
+#include "runtime/win32/Utf16.h"
 #include "toolkit/ShownText.h"
 #include "toolkit/win32/Application.h"
-#include "runtime/win32/Utf16.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -112,7 +112,8 @@ inline RECT PlaceInParent(HWND window)
 inline std::wstring WindowText(HWND window)
 {
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+    text.resize(
+        static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
     return text;
 }
 

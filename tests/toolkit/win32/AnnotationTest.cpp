@@ -27,7 +27,8 @@ using namespace test_support;
 namespace {
 
 // UI Automation's ControlType property and its Spinner type.
-constexpr GUID kControlTypeProperty{0xca774fea, 0x28ac, 0x4bc2, {0x94, 0xca, 0xac, 0xec, 0x6d, 0x6c, 0x10, 0xa3}};
+constexpr GUID kControlTypeProperty{
+    0xca774fea, 0x28ac, 0x4bc2, {0x94, 0xca, 0xac, 0xec, 0x6d, 0x6c, 0x10, 0xa3}};
 constexpr long kSpinnerControlType = 50016;
 
 using Value = std::variant<std::wstring, long>;
@@ -53,14 +54,16 @@ public:
 
     HRESULT WINAPI QueryInterface(REFIID asked, void** object) override
     {
-        *object = IsEqualIID(asked, IID_IUnknown) || IsEqualIID(asked, IID_IAccPropServices) ? this : nullptr;
+        *object =
+            IsEqualIID(asked, IID_IUnknown) || IsEqualIID(asked, IID_IAccPropServices) ? this : nullptr;
         return *object ? S_OK : E_NOINTERFACE;
     }
     // One for the process's life.
     ULONG WINAPI AddRef() override { return 2; }
     ULONG WINAPI Release() override { return 1; }
 
-    HRESULT WINAPI SetHwndProp(HWND control, DWORD object, DWORD child, MSAAPROPID property, VARIANT value) override
+    HRESULT WINAPI SetHwndProp(HWND control, DWORD object, DWORD child, MSAAPROPID property,
+                               VARIANT value) override
     {
         if (value.vt != VT_I4) return E_INVALIDARG;
         return Keep(control, object, child, property, value.lVal);
@@ -79,29 +82,41 @@ public:
     }
 
     HRESULT WINAPI SetPropValue(const BYTE*, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override
+    HRESULT WINAPI SetPropServer(const BYTE*, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                 AnnoScope) override
     {
         return E_NOTIMPL;
     }
     HRESULT WINAPI ClearProps(const BYTE*, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override
+    HRESULT WINAPI SetHwndPropServer(HWND, DWORD, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                     AnnoScope) override
     {
         return E_NOTIMPL;
     }
-    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHwndIdentityString(HWND, DWORD, DWORD, BYTE**, DWORD*) override
+    {
+        return E_NOTIMPL;
+    }
     HRESULT WINAPI DecomposeHwndIdentityString(const BYTE*, DWORD, HWND*, DWORD*, DWORD*) override
     {
         return E_NOTIMPL;
     }
     HRESULT WINAPI SetHmenuProp(HMENU, DWORD, MSAAPROPID, VARIANT) override { return E_NOTIMPL; }
     HRESULT WINAPI SetHmenuPropStr(HMENU, DWORD, MSAAPROPID, LPCWSTR) override { return E_NOTIMPL; }
-    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*, AnnoScope) override
+    HRESULT WINAPI SetHmenuPropServer(HMENU, DWORD, const MSAAPROPID*, int, IAccPropServer*,
+                                      AnnoScope) override
     {
         return E_NOTIMPL;
     }
     HRESULT WINAPI ClearHmenuProps(HMENU, DWORD, const MSAAPROPID*, int) override { return E_NOTIMPL; }
-    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override { return E_NOTIMPL; }
-    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override { return E_NOTIMPL; }
+    HRESULT WINAPI ComposeHmenuIdentityString(HMENU, DWORD, BYTE**, DWORD*) override
+    {
+        return E_NOTIMPL;
+    }
+    HRESULT WINAPI DecomposeHmenuIdentityString(const BYTE*, DWORD, HMENU*, DWORD*) override
+    {
+        return E_NOTIMPL;
+    }
 
 private:
     struct Annotation {
@@ -142,7 +157,8 @@ class StandInFactory final : public IClassFactory {
 public:
     HRESULT WINAPI QueryInterface(REFIID asked, void** object) override
     {
-        *object = IsEqualIID(asked, IID_IUnknown) || IsEqualIID(asked, IID_IClassFactory) ? this : nullptr;
+        *object =
+            IsEqualIID(asked, IID_IUnknown) || IsEqualIID(asked, IID_IClassFactory) ? this : nullptr;
         return *object ? S_OK : E_NOINTERFACE;
     }
     ULONG WINAPI AddRef() override { return 2; }
@@ -187,8 +203,10 @@ TEST_F(Annotations, WhatIsSetBeforeAReadersFirstRequestReachesTheServiceWithIt)
 
     for (const char* field : kFields) {
         const AccessibleClient asked(Handle(field));
-        EXPECT_EQ(Service().Of(Handle(field), PROPID_ACC_ROLE), Value(long{ROLE_SYSTEM_SPINBUTTON})) << field;
-        EXPECT_EQ(Service().Of(Handle(field), kControlTypeProperty), Value(kSpinnerControlType)) << field;
+        EXPECT_EQ(Service().Of(Handle(field), PROPID_ACC_ROLE), Value(long{ROLE_SYSTEM_SPINBUTTON}))
+            << field;
+        EXPECT_EQ(Service().Of(Handle(field), kControlTypeProperty), Value(kSpinnerControlType))
+            << field;
     }
     EXPECT_EQ(Service().Of(Handle("E_min"), PROPID_ACC_DESCRIPTION), Value(kZero));
     EXPECT_EQ(Service().Of(Handle("E_med"), PROPID_ACC_DESCRIPTION), std::nullopt);
@@ -240,8 +258,10 @@ TEST_P(BoxAnnotations, TellTheBoxesKindAndItsMessageAsGiven)
     HWND shown = nullptr, text = nullptr;
     AnswerBoxes(
         [&] {
-            if (kind.error) toolkit::ShowErrorBox(&form, "Project_tormik", given);
-            else toolkit::ShowMessageBox(form, "Project_tormik", given);
+            if (kind.error)
+                toolkit::ShowErrorBox(&form, "Project_tormik", given);
+            else
+                toolkit::ShowMessageBox(form, "Project_tormik", given);
         },
         [&](HWND box) {
             shown = box;
@@ -270,8 +290,8 @@ int main(int argc, char** argv)
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     static StandInFactory factory;
     DWORD registration = 0;
-    if (FAILED(CoRegisterClassObject(CLSID_AccPropServices, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE,
-                                     &registration))) {
+    if (FAILED(CoRegisterClassObject(CLSID_AccPropServices, &factory, CLSCTX_INPROC_SERVER,
+                                     REGCLS_MULTIPLEUSE, &registration))) {
         std::fputs("cannot register the annotation service's stand-in\n", stderr);
         return 1;
     }

@@ -8,9 +8,9 @@
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dispatch.h"
+#include "toolkit/MessageDialog.h"
 #include "toolkit/TextRules.h"
 #include "toolkit/win32/Form.h"
-#include "toolkit/MessageDialog.h"
 #include "toolkit/win32/MessageDialog.h"
 
 #include <gtest/gtest.h>
@@ -104,18 +104,20 @@ TEST_P(BoxOwner, TheMainWindowOwnsTheBoxAndIsDisabledWhileItIsUp)
 // system's accessibility reports as a dialog.
 TEST_F(BoxOverForm, TheBoxIsASystemDialogKnownWhileItIsUp)
 {
-    toolkit::native::MessageDialog box(toolkit::native::MessageDialog::Icon::None, "Project_tormik", "Готово");
+    toolkit::native::MessageDialog box(toolkit::native::MessageDialog::Icon::None, "Project_tormik",
+                                       "Готово");
     HWND shown = nullptr, known = nullptr;
     std::wstring window_class;
     ATOM atom = 0;
     LRESULT default_button = 0;
-    const auto boxes = AnswerBoxes([&] { box.Run(Window()); }, [&](HWND up) {
-        shown = up;
-        known = box.Handle();
-        window_class = ClassName(up);
-        atom = static_cast<ATOM>(GetClassLongPtrW(up, GCW_ATOM));
-        default_button = SendMessageW(up, DM_GETDEFID, 0, 0);
-    });
+    const auto boxes = AnswerBoxes([&] { box.Run(Window()); },
+                                   [&](HWND up) {
+                                       shown = up;
+                                       known = box.Handle();
+                                       window_class = ClassName(up);
+                                       atom = static_cast<ATOM>(GetClassLongPtrW(up, GCW_ATOM));
+                                       default_button = SendMessageW(up, DM_GETDEFID, 0, 0);
+                                   });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(shown);
     EXPECT_EQ(known, shown);
@@ -132,11 +134,12 @@ TEST_F(BoxOverForm, TheBoxIsPaintedInTheDialogColour)
 {
     if (!HasDisplay()) GTEST_SKIP() << "Wine's null display driver draws no pixels";
     COLORREF margin = CLR_INVALID;
-    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
-        UpdateWindow(box);
-        Pump(box, 100);
-        margin = ScreenPixel(box, {2, 2});
-    });
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); },
+                [&](HWND box) {
+                    UpdateWindow(box);
+                    Pump(box, 100);
+                    margin = ScreenPixel(box, {2, 2});
+                });
     EXPECT_EQ(margin, GetSysColor(COLOR_BTNFACE));
 }
 
@@ -189,8 +192,10 @@ protected:
         KillTimer(nullptr, timer);
         const HWND box = ThreadWindowOfClass(kBoxClass);
         box_was_up = box && IsWindowVisible(box);
-        if (ending == Ending::Quit) PostQuitMessage(7);
-        else DestroyWindow(main_window);
+        if (ending == Ending::Quit)
+            PostQuitMessage(7);
+        else
+            DestroyWindow(main_window);
     }
     static inline Ending ending;
     static inline HWND main_window = nullptr;
@@ -222,7 +227,9 @@ TEST_P(BoxEnding, TheBoxGivesWayAndAQuitIsLeftForTheMainLoop)
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, BoxEnding, ::testing::Values(Ending::Quit, Ending::WindowDestroyed),
-                         [](const auto& info) { return info.param == Ending::Quit ? "Quit" : "WindowDestroyed"; });
+                         [](const auto& info) {
+                             return info.param == Ending::Quit ? "Quit" : "WindowDestroyed";
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Fronts, BoxOwner,
                          ::testing::Values(Front::MainWindowMinimised, Front::AnotherWindowActive),
@@ -264,7 +271,8 @@ public:
                 return TRUE;
             },
             static_cast<LPARAM>(process_.dwProcessId));
-        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(process_.hProcess, 1);
+        if (WaitForSingleObject(process_.hProcess, 10000) != WAIT_OBJECT_0)
+            TerminateProcess(process_.hProcess, 1);
         CloseHandle(process_.hThread);
         CloseHandle(process_.hProcess);
     }
@@ -300,15 +308,16 @@ TEST_P(BoxInFront, TheBoxComesInFrontOnlyOfThisProgram)
         ASSERT_EQ(GetForegroundWindow(), Window());
     }
     bool box_in_front = false, box_shown = false, other_in_front = false, ok_focused = false;
-    const auto boxes = AnswerBoxes([] { toolkit::ShowFailureText("File access denied."); }, [&](HWND box) {
-        Pump(box, 50);
-        box_shown = IsWindowVisible(box);
-        box_in_front = GetForegroundWindow() == box;
-        other_in_front = other && other->InFront();
-        SetForegroundWindow(box);
-        Pump(box, 50);
-        ok_focused = GetFocus() == GetDlgItem(box, IDOK);
-    });
+    const auto boxes = AnswerBoxes([] { toolkit::ShowFailureText("File access denied."); },
+                                   [&](HWND box) {
+                                       Pump(box, 50);
+                                       box_shown = IsWindowVisible(box);
+                                       box_in_front = GetForegroundWindow() == box;
+                                       other_in_front = other && other->InFront();
+                                       SetForegroundWindow(box);
+                                       Pump(box, 50);
+                                       ok_focused = GetFocus() == GetDlgItem(box, IDOK);
+                                   });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_TRUE(box_shown);
     EXPECT_EQ(box_in_front, !other_program);
@@ -316,8 +325,9 @@ TEST_P(BoxInFront, TheBoxComesInFrontOnlyOfThisProgram)
     EXPECT_TRUE(ok_focused);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fronts, BoxInFront, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "AnotherProgram" : "ThisProgram"; });
+INSTANTIATE_TEST_SUITE_P(Fronts, BoxInFront, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "AnotherProgram" : "ThisProgram";
+});
 
 // --- pasting and copying -----------------------------------------------------------
 
@@ -330,11 +340,12 @@ bool AnotherProgramCopies(const std::wstring& text)
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process))
+    if (!CreateProcessW(path.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &process))
         return false;
     DWORD code = 1;
-    if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process.hProcess, &code);
+    if (WaitForSingleObject(process.hProcess, 30000) == WAIT_OBJECT_0)
+        GetExitCodeProcess(process.hProcess, &code);
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return code == 0;
@@ -346,7 +357,10 @@ bool AnotherProgramCopies(const std::wstring& text)
 enum class PasteWay { PasteMessage, CtrlV, ShiftInsert, ContextMenu };
 constexpr const char* kPasteWayNames[] = {"PasteMessage", "CtrlV", "ShiftInsert", "ContextMenu"};
 
-void PrintTo(PasteWay way, std::ostream* out) { *out << kPasteWayNames[static_cast<int>(way)]; }
+void PrintTo(PasteWay way, std::ostream* out)
+{
+    *out << kPasteWayNames[static_cast<int>(way)];
+}
 
 // The context menu's Paste, clicked as the user does, by a timer that the
 // menu's own loop delivers once the menu is up.
@@ -419,8 +433,8 @@ TEST_P(PastesBox, LeavesTheClipboardToOtherProgramsAndCopiesItsMessage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, PastesBox,
-                         ::testing::Values(PasteWay::PasteMessage, PasteWay::CtrlV, PasteWay::ShiftInsert,
-                                           PasteWay::ContextMenu),
+                         ::testing::Values(PasteWay::PasteMessage, PasteWay::CtrlV,
+                                           PasteWay::ShiftInsert, PasteWay::ContextMenu),
                          ::testing::PrintToStringParamName());
 
 struct PasteCase {
@@ -452,13 +466,13 @@ TEST_P(Pasting, APasteReplacesTheSelectionOnceAndCanBeUndone)
     EXPECT_EQ(WindowText(edit), paste.before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Pasting,
-    ::testing::Values(PasteCase{"IntoTheMiddle", L"1234", 1, 3, L"пять", "1пять4"},
-                      PasteCase{"AtTheCaret", L"12", 2, 2, L"-5", "12-5"},
-                      PasteCase{"OnlyTheFirstLine", L"0", 0, 1, L"42\r\n43", "42"},
-                      PasteCase{"AnEmptyTextDeletesTheSelection", L"100", 0, 1, L"", "00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Pasting,
+                         ::testing::Values(PasteCase{"IntoTheMiddle", L"1234", 1, 3, L"пять", "1пять4"},
+                                           PasteCase{"AtTheCaret", L"12", 2, 2, L"-5", "12-5"},
+                                           PasteCase{"OnlyTheFirstLine", L"0", 0, 1, L"42\r\n43", "42"},
+                                           PasteCase{"AnEmptyTextDeletesTheSelection", L"100", 0, 1,
+                                                     L"", "00"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CopyCase {
     const char* name;
@@ -476,11 +490,13 @@ TEST_P(ConversionCopy, CopyingLeavesOutTheIsolatesAroundTheQuote)
     const CopyCase& copy = GetParam();
     const std::string given = toolkit::ErrorText(copy.message);
     SetClipboardText(L"before");
-    const auto boxes = AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", given); }, [&](HWND box) {
-        SetFocus(BoxText(box));
-        SendMessageW(BoxText(box), EM_SETSEL, copy.select_from, copy.select_to);
-        PressWithControl(box, 'C', 3);
-    });
+    const auto boxes =
+        AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", given); },
+                    [&](HWND box) {
+                        SetFocus(BoxText(box));
+                        SendMessageW(BoxText(box), EM_SETSEL, copy.select_from, copy.select_to);
+                        PressWithControl(box, 'C', 3);
+                    });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(runtime::WideText(boxes[0].text), IsolatedOnScreen(given));  // on screen they stay
     EXPECT_EQ(ClipboardText(), copy.copied);
@@ -489,19 +505,21 @@ TEST_P(ConversionCopy, CopyingLeavesOutTheIsolatesAroundTheQuote)
 // "'\u2068" "12a" "\u2069' is not…": the quote's text at 2..4.
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConversionCopy,
-    ::testing::Values(
-        CopyCase{"TheWholeMessage", "'12a' is not a valid integer value", 0, 0,
-                 L"'12a' is not a valid integer value."},
-        CopyCase{"TheQuoteWithItsApostrophes", "'12a' is not a valid integer value", 0, 7, L"'12a'"},
-        CopyCase{"FromAnIsolateToTheEnd", "'12a' is not a valid integer value", 1, 40,
-                 L"12a' is not a valid integer value."},
-        CopyCase{"PastedIsolatesKept", "'\u2068" "7\u2069' is not a valid integer value", 0, 0,
-                 L"'\u20687\u2069' is not a valid integer value."},
-        // Shown, a pasted isolate at an end of the quote looks like the box's.
-        CopyCase{"PastedTerminatorLast", "'7\u2069' is not a valid integer value", 0, 0,
-                 L"'7\u2069' is not a valid integer value."},
-        CopyCase{"ApostrophesInsideTheQuote", "'it's 5' is not a valid integer value", 0, 0,
-                 L"'it's 5' is not a valid integer value."}),
+    ::testing::Values(CopyCase{"TheWholeMessage", "'12a' is not a valid integer value", 0, 0,
+                               L"'12a' is not a valid integer value."},
+                      CopyCase{"TheQuoteWithItsApostrophes", "'12a' is not a valid integer value", 0, 7,
+                               L"'12a'"},
+                      CopyCase{"FromAnIsolateToTheEnd", "'12a' is not a valid integer value", 1, 40,
+                               L"12a' is not a valid integer value."},
+                      CopyCase{"PastedIsolatesKept",
+                               "'\u2068"
+                               "7\u2069' is not a valid integer value",
+                               0, 0, L"'\u20687\u2069' is not a valid integer value."},
+                      // Shown, a pasted isolate at an end of the quote looks like the box's.
+                      CopyCase{"PastedTerminatorLast", "'7\u2069' is not a valid integer value", 0, 0,
+                               L"'7\u2069' is not a valid integer value."},
+                      CopyCase{"ApostrophesInsideTheQuote", "'it's 5' is not a valid integer value", 0,
+                               0, L"'it's 5' is not a valid integer value."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A screen reader is told the message as given, as Ctrl+C copies it, where
@@ -512,11 +530,12 @@ TEST_F(BoxOverForm, AScreenReaderIsToldTheMessageWithoutTheIsolates)
     const std::string given = toolkit::ErrorText("'12a' is not a valid integer value");
     bool kept = true;
     std::optional<std::wstring> name, value;
-    AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", given); }, [&](HWND box) {
-        kept = AnnotationsKept(BoxText(box));
-        name = Accessible(BoxText(box), AccessibleText::Name);
-        value = Accessible(BoxText(box), AccessibleText::Value);
-    });
+    AnswerBoxes([&] { toolkit::ShowErrorBox(&form, "Project_tormik", given); },
+                [&](HWND box) {
+                    kept = AnnotationsKept(BoxText(box));
+                    name = Accessible(BoxText(box), AccessibleText::Name);
+                    value = Accessible(BoxText(box), AccessibleText::Value);
+                });
     if (!kept) GTEST_SKIP() << Lacks("an annotation service that keeps a text (it answers E_NOTIMPL)");
     EXPECT_EQ(name, runtime::WideText(given));
     EXPECT_EQ(value, runtime::WideText(given));
@@ -541,17 +560,21 @@ TEST_P(BoxAnnounced, AsWhatItTells)
     std::optional<long> role;
     AnswerBoxes(
         [&] {
-            if (kind.error) toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied.");
-            else toolkit::ShowMessageBox(form, "Project_tormik", "Готово");
+            if (kind.error)
+                toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied.");
+            else
+                toolkit::ShowMessageBox(form, "Project_tormik", "Готово");
         },
         [&](HWND box) {
             kept = AnnotationsKept(box);
             role = AccessibleRole(box);
         });
     if (kind.error && !kept)
-        GTEST_SKIP() << Lacks("the annotation service (it answers E_NOTIMPL): the error box keeps the dialog's role");
+        GTEST_SKIP() << Lacks(
+            "the annotation service (it answers E_NOTIMPL): the error box keeps the dialog's role");
     if (!kind.error && role == ROLE_SYSTEM_CLIENT)
-        GTEST_SKIP() << Lacks("a dialog's role for the system's dialog class: the box's object is a plain client area");
+        GTEST_SKIP() << Lacks(
+            "a dialog's role for the system's dialog class: the box's object is a plain client area");
     EXPECT_EQ(role, kind.role);
 }
 
@@ -587,15 +610,18 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
     LaidOutLines read;
     AnswerBoxes(
         [&] {
-            if (given.error) toolkit::ShowErrorBox(&form, "Project_tormik", text);
-            else toolkit::ShowMessageBox(form, "Project_tormik", text);
+            if (given.error)
+                toolkit::ShowErrorBox(&form, "Project_tormik", text);
+            else
+                toolkit::ShowMessageBox(form, "Project_tormik", text);
         },
         [&](HWND box) { read = EditLines(BoxText(box)); });
     ASSERT_FALSE(read.lines.empty());
     std::wstring joined;
     for (std::size_t line = 0; line < read.lines.size(); ++line) {
         EXPECT_LE(read.widths[line], read.format.right - read.format.left)
-            << "line " << line << " of " << read.lines.size() << ": " << runtime::Utf8Text(read.lines[line]);
+            << "line " << line << " of " << read.lines.size() << ": "
+            << runtime::Utf8Text(read.lines[line]);
         EXPECT_LE(read.drawn_ends[line], read.format.right) << "line " << line << " as drawn";
         joined += read.lines[line];
     }
@@ -604,23 +630,29 @@ TEST_P(LineBreaking, EveryCharacterOfEveryLineLiesInsideTheEdit)
     EXPECT_FALSE(read.scrolls);
     EXPECT_EQ(read.first_visible, 0);
     EXPECT_EQ(read.first_x, read.format.left);
-    EXPECT_LE(static_cast<int>(read.lines.size()) * read.line_height, read.format.bottom - read.format.top);
+    EXPECT_LE(static_cast<int>(read.lines.size()) * read.line_height,
+              read.format.bottom - read.format.top);
 }
 
 const std::string kDigits = "0123456789";
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineBreaking,
-    ::testing::Values(
-        BreakCase{"ThousandSevens", true, "'" + std::string(1000, '7') + "' is not a valid integer value"},
-        BreakCase{"TokenOf400Digits", true, "'" + Repeated(kDigits, 40) + "' is not a valid integer value"},
-        BreakCase{"TokenOf400Ones", true, "'" + std::string(400, '1') + "' is not a valid integer value"},
-        BreakCase{"WordsAndDigits", true,
-                  "'" + Repeated("пять 5555555555 -5 ", 20) + "' is not a valid integer value"},
-        BreakCase{"DigitsThenWords", true,
-                  "'" + std::string(150, '9') + " и ещё " + std::string(150, '8') + "' is not a valid integer value"},
-        BreakCase{"ALongMessageOfDigits", false, std::string(2000, '7')},
-        BreakCase{"ALongMessageOfWords", false, Repeated("Сохранение завершено!! Файл generated_eeprom.bin ", 30)}),
+    ::testing::Values(BreakCase{"ThousandSevens", true,
+                                "'" + std::string(1000, '7') + "' is not a valid integer value"},
+                      BreakCase{"TokenOf400Digits", true,
+                                "'" + Repeated(kDigits, 40) + "' is not a valid integer value"},
+                      BreakCase{"TokenOf400Ones", true,
+                                "'" + std::string(400, '1') + "' is not a valid integer value"},
+                      BreakCase{
+                          "WordsAndDigits", true,
+                          "'" + Repeated("пять 5555555555 -5 ", 20) + "' is not a valid integer value"},
+                      BreakCase{"DigitsThenWords", true,
+                                "'" + std::string(150, '9') + " и ещё " + std::string(150, '8') +
+                                    "' is not a valid integer value"},
+                      BreakCase{"ALongMessageOfDigits", false, std::string(2000, '7')},
+                      BreakCase{"ALongMessageOfWords", false,
+                                Repeated("Сохранение завершено!! Файл generated_eeprom.bin ", 30)}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

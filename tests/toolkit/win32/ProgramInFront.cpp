@@ -6,8 +6,8 @@
 int wmain(int argc, wchar_t** argv)
 {
     if (argc < 2) return 1;
-    const HWND window = CreateWindowExW(0, L"Static", argv[1], WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300,
-                                        100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    const HWND window = CreateWindowExW(0, L"Static", argv[1], WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
+                                        300, 100, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!window) return 1;
     SetForegroundWindow(window);
     // WM_CLOSE destroys it, as it does every window left to the default.

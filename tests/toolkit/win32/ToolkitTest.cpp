@@ -1,18 +1,18 @@
 // The native backend's controls against the toolkit's contracts, on the
 // system's real controls (run under Wine here).
 #include "app/U_TormikLayout.h"
+#include "runtime/ShortenedText.h"
 #include "support/SpinnerPickUpCases.h"
 #include "support/win32/Accessible.h"
 #include "support/win32/EditLines.h"
 #include "support/win32/NativeUi.h"
 #include "toolkit/Application.h"
 #include "toolkit/Dispatch.h"
+#include "toolkit/MessageDialog.h"
+#include "toolkit/TextRules.h"
 #include "toolkit/win32/Application.h"
 #include "toolkit/win32/Form.h"
 #include "toolkit/win32/ValueChange.h"
-#include "toolkit/TextRules.h"
-#include "toolkit/MessageDialog.h"
-#include "runtime/ShortenedText.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +59,8 @@ const Density* ScreenDensity()
 int TextWidthIn(HWND control, const std::wstring& text)
 {
     SIZE extent{};
-    GetTextExtentPoint32W(ScreenDc(FontOf(control)), text.c_str(), static_cast<int>(text.size()), &extent);
+    GetTextExtentPoint32W(ScreenDc(FontOf(control)), text.c_str(), static_cast<int>(text.size()),
+                          &extent);
     return extent.cx;
 }
 
@@ -71,7 +72,10 @@ protected:
     {
         for (const char* name : kFields) {
             toolkit::NumericEdit* field = form.FindNumericEdit(name);
-            field->OnChange = [this, name] { ++changes[name]; texts[name].push_back(form.FindNumericEdit(name)->Text()); };
+            field->OnChange = [this, name] {
+                ++changes[name];
+                texts[name].push_back(form.FindNumericEdit(name)->Text());
+            };
         }
         form.Native()->Show(SW_SHOWNORMAL);
         form.FocusFirst();
@@ -221,7 +225,8 @@ TEST_F(ShownForm, ScreenReadersNameTheFieldsTheSpinnersAndTheWindow)
         {"E_max", "UpDown3", "Максимальная яркость, %"}};
     for (const auto& [field, spinner, caption] : named) {
         EXPECT_EQ(Accessible(Handle(field), AccessibleText::Name), runtime::WideText(caption)) << field;
-        EXPECT_EQ(Accessible(Handle(spinner), AccessibleText::Name), runtime::WideText(caption)) << spinner;
+        EXPECT_EQ(Accessible(Handle(spinner), AccessibleText::Name), runtime::WideText(caption))
+            << spinner;
     }
     EXPECT_EQ(Accessible(Window(), AccessibleText::Name),
               L"Генератор EEPROM содержимого для ШИМ-регулятора яркости");
@@ -233,7 +238,8 @@ TEST_F(ShownForm, ScreenReadersNameTheFieldsTheSpinnersAndTheWindow)
 TEST_F(ShownForm, EachFieldIsAnnouncedAsASpinButton)
 {
     if (!AnnotationsKept(Window()))
-        GTEST_SKIP() << Lacks("the annotation service (it answers E_NOTIMPL): each field keeps the edit's role");
+        GTEST_SKIP() << Lacks(
+            "the annotation service (it answers E_NOTIMPL): each field keeps the edit's role");
     for (const char* field : kFields)
         EXPECT_EQ(AccessibleRole(Handle(field)), ROLE_SYSTEM_SPINBUTTON) << field;
 }
@@ -242,7 +248,8 @@ TEST_F(ShownForm, EachSpinnerIsTheSystemsSpinButtonWithItsFieldsNumberAsValue)
 {
     Field("E_med").SetText("42");
     if (AccessibleRole(Handle("UpDown2")) == ROLE_SYSTEM_CLIENT)
-        GTEST_SKIP() << Lacks("a proxy for the up-down control: its object is a plain client area, with no value");
+        GTEST_SKIP() << Lacks(
+            "a proxy for the up-down control: its object is a plain client area, with no value");
     EXPECT_EQ(AccessibleRole(Handle("UpDown2")), ROLE_SYSTEM_SPINBUTTON);
     EXPECT_EQ(Accessible(Handle("UpDown2"), AccessibleText::Value), L"42");
 }
@@ -277,14 +284,16 @@ TEST_P(ReaderHearsAStep, AsOneChangeOfTheFieldsValue)
     EXPECT_EQ(changes.Heard(), step.heard);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ReaderHearsAStep,
-    ::testing::Values(ReadStep{"UpKey", true, +1, "5", L"6", 1}, ReadStep{"DownKey", true, -1, "5", L"4", 1},
-                      ReadStep{"UpArrow", false, +1, "5", L"6", 1}, ReadStep{"DownArrow", false, -1, "5", L"4", 1},
-                      ReadStep{"DownKeyFromBeyondTheTop", true, -1, "250", L"99", 1},
-                      ReadStep{"UpKeyAtTheTop", true, +1, "100", L"100", 0},
-                      ReadStep{"DownArrowAtTheBottom", false, -1, "0", L"0", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Steps, ReaderHearsAStep,
+                         ::testing::Values(ReadStep{"UpKey", true, +1, "5", L"6", 1},
+                                           ReadStep{"DownKey", true, -1, "5", L"4", 1},
+                                           ReadStep{"UpArrow", false, +1, "5", L"6", 1},
+                                           ReadStep{"DownArrow", false, -1, "5", L"4", 1},
+                                           ReadStep{"DownKeyFromBeyondTheTop", true, -1, "250", L"99",
+                                                    1},
+                                           ReadStep{"UpKeyAtTheTop", true, +1, "100", L"100", 0},
+                                           ReadStep{"DownArrowAtTheBottom", false, -1, "0", L"0", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A change of a control's value is told once: by the control where it raises
 // its own event (as Windows' edit control does for each change of its
@@ -308,7 +317,8 @@ TEST_P(ValueChangeTold, Once)
     const ValueChanges changes(field);
     ASSERT_TRUE(changes.Listening());
     const bool changed = toolkit::native::ChangeValue(field, [&] {
-        if (told.control_tells) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field, OBJID_CLIENT, CHILDID_SELF);
+        if (told.control_tells)
+            NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, field, OBJID_CLIENT, CHILDID_SELF);
         return told.changed;
     });
     EXPECT_EQ(changed, told.changed);
@@ -352,7 +362,8 @@ TEST_F(ShownForm, FieldsTakeDigitsFromTheKeyboardWithoutALengthLimit)
     EXPECT_TRUE(spinner & UDS_NOTHOUSANDS);
     EXPECT_FALSE(spinner & UDS_WRAP);
     EXPECT_FALSE(spinner & WS_TABSTOP);
-    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(Handle("UpDown1"), UDM_GETBUDDY, 0, 0)), Handle("E_min"));
+    EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(Handle("UpDown1"), UDM_GETBUDDY, 0, 0)),
+              Handle("E_min"));
 }
 
 TEST_F(ShownForm, LabelsAreSizedToTheirText)
@@ -372,7 +383,8 @@ TEST_F(ShownForm, AFieldsTextComesBackWholeAtAnyLength)
             std::string text(digits, '7');
             if (emoji) text += "\U0001F600";
             SetWindowTextW(Handle("E_max"), runtime::WideText(text).c_str());
-            EXPECT_EQ(Field("E_max").Text(), text) << digits << (emoji ? " digits and an emoji" : " digits");
+            EXPECT_EQ(Field("E_max").Text(), text)
+                << digits << (emoji ? " digits and an emoji" : " digits");
         }
     }
 }
@@ -458,7 +470,8 @@ TEST_F(ShownForm, SetTextSelectedSelectsOnlyInTheFocusedField)
     Field("E_max").SetTextSelected("3");
     EXPECT_EQ(Selected("E_min"), L"0");
     DWORD start = 1, end = 1;
-    SendMessageW(Handle("E_max"), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(Handle("E_max"), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(end - start, 0u);
 }
 
@@ -608,7 +621,8 @@ TEST_F(ShownForm, EnterHeldDownOnTheButtonClicksOnce)
 
 TEST_F(ShownForm, TheMessageBoxHasNoIconAndOneButton)
 {
-    const auto boxes = AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); });
+    const auto boxes =
+        AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Project_tormik");
     EXPECT_EQ(boxes[0].text, "Готово");
@@ -625,7 +639,10 @@ TEST_F(ShownForm, AFailureLeavingAHandlerShowsTheErrorBoxAndTheWindowGoesOn)
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "win32_toolkit_tests");  // the executable's name, by the title rule
     // The quoted text isolated from the sentence, the full stop added.
-    EXPECT_EQ(boxes[0].text, "'\u2068" "5 " "\u2069' is not a valid integer value.");
+    EXPECT_EQ(boxes[0].text,
+              "'\u2068"
+              "5 "
+              "\u2069' is not a valid integer value.");
     EXPECT_EQ(boxes[0].icon, LoadIconW(nullptr, IDI_ERROR));
     EXPECT_EQ(boxes[0].buttons.size(), 1u);
     EXPECT_EQ(boxes[0].owner, Window());
@@ -706,12 +723,12 @@ TEST_P(LongMessageBox, WrapsEveryLineInsideTheBoxWithinTheWorkArea)
                                        const int line = layout.text.line_height;
                                        ellipsis_shown = ellipsis == std::wstring::npos ||
                                                         CharacterShown(BoxText(box), ellipsis, line);
-                                       end_shown = CharacterShown(BoxText(box), shown.size() - 2, line) &&
-                                                   CharacterShown(BoxText(box), shown.size() - 1, line);
+                                       end_shown =
+                                           CharacterShown(BoxText(box), shown.size() - 2, line) &&
+                                           CharacterShown(BoxText(box), shown.size() - 1, line);
                                    });
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)),
-              IsolatedOnScreen(text));
+    EXPECT_EQ(WithoutLineEnds(runtime::WideText(boxes[0].text)), IsolatedOnScreen(text));
     EXPECT_GE(layout.window.left, layout.work.left);
     EXPECT_GE(layout.window.top, layout.work.top);
     EXPECT_LE(layout.window.right, layout.work.right);
@@ -749,7 +766,8 @@ TEST_F(ShownForm, AShortMessagesBoxIsAsWideAsItsTitleNeeds)
     HFONT caption = CreateFontIndirectW(&metrics.lfCaptionFont);
     const std::wstring wide_title = runtime::WideText(title);
     SIZE extent{};
-    GetTextExtentPoint32W(ScreenDc(caption), wide_title.c_str(), static_cast<int>(wide_title.size()), &extent);
+    GetTextExtentPoint32W(ScreenDc(caption), wide_title.c_str(), static_cast<int>(wide_title.size()),
+                          &extent);
     DeleteObject(caption);
     // The title, the close button beside it, and the text on one line.
     EXPECT_GE(layout.window.right - layout.window.left, extent.cx + metrics.iCaptionWidth);
@@ -763,12 +781,13 @@ TEST_F(ShownForm, TheBoxIsCentredOnItsOwnerWithTheWindowsFont)
     HFONT font = nullptr;
     HWND focus = nullptr;
     LONG button_style = 0;
-    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND shown) {
-        GetWindowRect(shown, &box);
-        font = reinterpret_cast<HFONT>(SendMessageW(BoxText(shown), WM_GETFONT, 0, 0));
-        focus = GetFocus() == GetDlgItem(shown, IDOK) ? GetFocus() : nullptr;
-        button_style = GetWindowLongW(GetDlgItem(shown, IDOK), GWL_STYLE);
-    });
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); },
+                [&](HWND shown) {
+                    GetWindowRect(shown, &box);
+                    font = reinterpret_cast<HFONT>(SendMessageW(BoxText(shown), WM_GETFONT, 0, 0));
+                    focus = GetFocus() == GetDlgItem(shown, IDOK) ? GetFocus() : nullptr;
+                    button_style = GetWindowLongW(GetDlgItem(shown, IDOK), GWL_STYLE);
+                });
     GetWindowRect(Window(), &owner);
     EXPECT_LE(std::abs((box.left + box.right) - (owner.left + owner.right)), 1);
     EXPECT_LE(std::abs((box.top + box.bottom) - (owner.top + owner.bottom)), 1);
@@ -779,9 +798,9 @@ TEST_F(ShownForm, TheBoxIsCentredOnItsOwnerWithTheWindowsFont)
 
 struct CopyCase {
     const char* name;
-    bool in_text;             // the focus in the text, else on the button
+    bool in_text;                // the focus in the text, else on the button
     int select_from, select_to;  // in the shown text (CR LF line ends); equal: none
-    bool select_all_first;    // Ctrl+A before Ctrl+C
+    bool select_all_first;       // Ctrl+A before Ctrl+C
     const wchar_t* copied;
 
     friend void PrintTo(const CopyCase& copy, std::ostream* out) { *out << copy.name; }
@@ -793,13 +812,14 @@ TEST_P(BoxCopying, CtrlCCopiesTheSelectionOrTheWholeMessageAsGiven)
 {
     const CopyCase& copy = GetParam();
     SetClipboardText(L"before");
-    AnswerBoxes([this] { toolkit::ShowErrorBox(&form, "Project_tormik", "line one\nline two"); }, [&](HWND box) {
-        HWND text = BoxText(box);
-        if (copy.in_text) SetFocus(text);
-        SendMessageW(text, EM_SETSEL, copy.select_from, copy.select_to);
-        if (copy.select_all_first) PressWithControl(box, 'A', 1);
-        PressWithControl(box, 'C', 3);
-    });
+    AnswerBoxes([this] { toolkit::ShowErrorBox(&form, "Project_tormik", "line one\nline two"); },
+                [&](HWND box) {
+                    HWND text = BoxText(box);
+                    if (copy.in_text) SetFocus(text);
+                    SendMessageW(text, EM_SETSEL, copy.select_from, copy.select_to);
+                    if (copy.select_all_first) PressWithControl(box, 'A', 1);
+                    PressWithControl(box, 'C', 3);
+                });
     EXPECT_EQ(ClipboardText(), copy.copied);
 }
 
@@ -815,21 +835,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ShownForm, TheTextIsSelectedWithTheMouse)
 {
     std::wstring selected;
-    AnswerBoxes([this] { toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied."); }, [&](HWND box) {
-        HWND text = BoxText(box);
-        const auto at = [&](int index) {
-            const auto place = static_cast<DWORD>(SendMessageW(text, EM_POSFROMCHAR, index, 0));
-            return MAKELPARAM(LOWORD(place) + 1, HIWORD(place) + 2);
-        };
-        PostMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, at(5));
-        Pump(box);
-        PostMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, at(11));
-        Pump(box);
-        PostMessageW(text, WM_LBUTTONUP, 0, at(11));
-        Pump(box);
-        selected = SelectedText(text);
-        PressWithControl(box, 'C', 3);
-    });
+    AnswerBoxes([this] { toolkit::ShowErrorBox(&form, "Project_tormik", "File access denied."); },
+                [&](HWND box) {
+                    HWND text = BoxText(box);
+                    const auto at = [&](int index) {
+                        const auto place =
+                            static_cast<DWORD>(SendMessageW(text, EM_POSFROMCHAR, index, 0));
+                        return MAKELPARAM(LOWORD(place) + 1, HIWORD(place) + 2);
+                    };
+                    PostMessageW(text, WM_LBUTTONDOWN, MK_LBUTTON, at(5));
+                    Pump(box);
+                    PostMessageW(text, WM_MOUSEMOVE, MK_LBUTTON, at(11));
+                    Pump(box);
+                    PostMessageW(text, WM_LBUTTONUP, 0, at(11));
+                    Pump(box);
+                    selected = SelectedText(text);
+                    PressWithControl(box, 'C', 3);
+                });
     EXPECT_EQ(selected, L"access");
     EXPECT_EQ(ClipboardText(), L"access");
 }
@@ -851,19 +873,22 @@ TEST_P(BoxKeys, EscEnterAndSpaceCloseTheBox)
 {
     const auto [name, key, after_tab] = GetParam();
     bool closed = false, on_ok = false;
-    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
-        if (after_tab) PressKey(box, VK_TAB, L'\t');
-        on_ok = GetFocus() == GetDlgItem(box, IDOK);
-        PressKey(box, key, key == VK_SPACE ? L' ' : key == VK_RETURN ? L'\r' : L'\x1b');
-        closed = !IsWindowVisible(box);
-    });
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); },
+                [&](HWND box) {
+                    if (after_tab) PressKey(box, VK_TAB, L'\t');
+                    on_ok = GetFocus() == GetDlgItem(box, IDOK);
+                    PressKey(box, key, key == VK_SPACE ? L' ' : key == VK_RETURN ? L'\r' : L'\x1b');
+                    closed = !IsWindowVisible(box);
+                });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(on_ok);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
-                         ::testing::Values(BoxKey{"Esc", VK_ESCAPE, false}, BoxKey{"Enter", VK_RETURN, false},
-                                           BoxKey{"Space", VK_SPACE, false}, BoxKey{"EscAfterTab", VK_ESCAPE, true},
+                         ::testing::Values(BoxKey{"Esc", VK_ESCAPE, false},
+                                           BoxKey{"Enter", VK_RETURN, false},
+                                           BoxKey{"Space", VK_SPACE, false},
+                                           BoxKey{"EscAfterTab", VK_ESCAPE, true},
                                            BoxKey{"EnterAfterTab", VK_RETURN, true},
                                            BoxKey{"SpaceAfterTab", VK_SPACE, true}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -873,12 +898,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, BoxKeys,
 TEST_F(ShownForm, AltF4ClosesTheBox)
 {
     bool closed = false;
-    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); }, [&](HWND box) {
-        constexpr LPARAM alt_held = 1 | (1LL << 29);
-        PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, alt_held);
-        Pump(box);
-        closed = !IsWindowVisible(box);
-    });
+    AnswerBoxes([this] { toolkit::ShowMessageBox(form, "Project_tormik", "Готово"); },
+                [&](HWND box) {
+                    constexpr LPARAM alt_held = 1 | (1LL << 29);
+                    PostMessageW(GetFocus(), WM_SYSKEYDOWN, VK_F4, alt_held);
+                    Pump(box);
+                    closed = !IsWindowVisible(box);
+                });
     EXPECT_TRUE(closed);
     EXPECT_TRUE(IsWindowEnabled(Window()));
     EXPECT_EQ(GetActiveWindow(), Window());
@@ -898,7 +924,10 @@ public:
         for (const int index : indices_) before_.push_back(GetSysColor(index));
         SetSysColors(static_cast<int>(indices_.size()), indices_.data(), colors.data());
     }
-    ~ChangedSystemColors() { SetSysColors(static_cast<int>(indices_.size()), indices_.data(), before_.data()); }
+    ~ChangedSystemColors()
+    {
+        SetSysColors(static_cast<int>(indices_.size()), indices_.data(), before_.data());
+    }
     ChangedSystemColors(const ChangedSystemColors&) = delete;
     ChangedSystemColors& operator=(const ChangedSystemColors&) = delete;
 
@@ -924,11 +953,12 @@ std::ostream& operator<<(std::ostream& out, const FieldPaint& paint)
 FieldPaint PaintOf(HWND form, HWND field)
 {
     HDC dc = CreateCompatibleDC(nullptr);
-    const auto brush = reinterpret_cast<HBRUSH>(
-        SendMessageW(form, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field)));
+    const auto brush = reinterpret_cast<HBRUSH>(SendMessageW(
+        form, WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(field)));
     LOGBRUSH logical{};
     GetObjectW(brush, sizeof logical, &logical);
-    const FieldPaint paint{logical.lbColor == GetBkColor(dc) ? logical.lbColor : CLR_INVALID, GetTextColor(dc)};
+    const FieldPaint paint{logical.lbColor == GetBkColor(dc) ? logical.lbColor : CLR_INVALID,
+                           GetTextColor(dc)};
     DeleteDC(dc);
     return paint;
 }
@@ -957,12 +987,14 @@ TEST_F(ShownForm, AChangeOfTheSystemsColoursRepaintsTheNormalFieldsAndLeavesRedO
         return ScreenPixel(Handle(name), {area.right - 2, 1});
     };
     {
-        const ChangedSystemColors high_contrast({COLOR_WINDOW, COLOR_WINDOWTEXT}, {RGB(0, 0, 0), RGB(255, 255, 255)});
+        const ChangedSystemColors high_contrast({COLOR_WINDOW, COLOR_WINDOWTEXT},
+                                                {RGB(0, 0, 0), RGB(255, 255, 255)});
         Pump(Window(), 50);
         for (const char* name : {"E_med", "E_max"}) {
             EXPECT_EQ(Field(name).WindowColor(), (toolkit::Rgb{0, 0, 0})) << name;
             EXPECT_EQ(Field(name).Color(), (toolkit::Rgb{0, 0, 0})) << name;
-            EXPECT_EQ(PaintOf(Window(), Handle(name)), (FieldPaint{RGB(0, 0, 0), RGB(255, 255, 255)})) << name;
+            EXPECT_EQ(PaintOf(Window(), Handle(name)), (FieldPaint{RGB(0, 0, 0), RGB(255, 255, 255)}))
+                << name;
             if (HasDisplay()) {
                 EXPECT_EQ(painted_beside(name), RGB(0, 0, 0)) << name;
             }

@@ -1,9 +1,9 @@
 #include "toolkit/qt/start/DisplayCheck.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
-#include <fcntl.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -119,7 +119,8 @@ std::string WaylandFailure(const std::string& name)
     std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
     const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (socket < 0) return std::strerror(errno);
-    const bool connected = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool connected =
+        ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     const int error = errno;
     ::close(socket);
     if (connected) return "";
@@ -130,7 +131,8 @@ std::string WaylandFailure(const std::string& name)
 
 std::string Described(const Display& display)
 {
-    return (display.kind == Display::Kind::X ? "the X display " : "the Wayland display ") + display.name;
+    return (display.kind == Display::Kind::X ? "the X display " : "the Wayland display ") +
+           display.name;
 }
 
 }  // namespace
@@ -142,8 +144,9 @@ void RequireDisplay(int argc, char** argv)
     if (!NamedPlatform(argc, argv).empty()) return;
     const std::vector<Display> displays = DefaultDisplays();
     if (displays.empty())
-        throw std::runtime_error("there is no display to open the window on (neither DISPLAY nor "
-                                 "WAYLAND_DISPLAY is set); start it from a desktop session");
+        throw std::runtime_error(
+            "there is no display to open the window on (neither DISPLAY nor "
+            "WAYLAND_DISPLAY is set); start it from a desktop session");
     std::string failures;
     for (const Display& display : displays) {
         const std::string failure =
