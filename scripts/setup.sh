@@ -33,6 +33,7 @@ test_packages=(
   wine wine64                    # the Windows tests
   fonts-wine                     # Wine's own Tahoma and Marlett, for every Wine prefix
   util-linux                     # flock, for making Wine's prefix once
+  git                            # scripts/check-format.sh and check-reproducible.sh: the tracked files, a clean clone
   xvfb xauth                     # the Windows window's pixels, under Xvfb; the screen reader's test
   at-spi2-core dbus-daemon       # the screen reader's test: the accessibility bus on a private session bus
   orca python3-pyatspi           # the real reader's test: Orca itself, and the arrow's place read over AT-SPI

@@ -137,12 +137,15 @@ def accessible_tree(root):
             yield from accessible_tree(child)
 
 
-def find_accessible(application_name, role_name, name):
+def find_accessible(application_name, role, name):
+    """The object of `role`, a role's name in pyatspi ("ROLE_PUSH_BUTTON"),
+    and `name`: matched by the role itself, since AT-SPI's names of roles
+    change between releases ("push button" is "button" in later ones)."""
     import pyatspi
     for application in pyatspi.Registry.getDesktop(0):
         if application is not None and application.name == application_name:
             for accessible in accessible_tree(application):
-                if accessible.getRoleName() == role_name and accessible.name == name:
+                if accessible.getRole() == getattr(pyatspi, role) and accessible.name == name:
                     return accessible
     return None
 
@@ -154,9 +157,10 @@ def box_role():
         if application is not None and application.name == "Project_Tormik":
             for index in range(application.childCount):
                 window = application.getChildAtIndex(index)
-                if window is not None and window.getRoleName() in ("dialog", "alert") \
+                kinds = {pyatspi.ROLE_DIALOG: "dialog", pyatspi.ROLE_ALERT: "alert"}
+                if window is not None and window.getRole() in kinds \
                         and window.getState().contains(pyatspi.STATE_SHOWING):
-                    return window.getRoleName()
+                    return kinds[window.getRole()]
     return None
 
 
@@ -245,7 +249,7 @@ def walk_window(session, program, work):
     walk.steps.append(("window", now()))
     walk.busy.append(session.start("program", [program], QT_QPA_PLATFORM="xcb",
                                    QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
-    if not wait_for(lambda: find_accessible("Project_Tormik", "spin button", CAPTIONS[2])):
+    if not wait_for(lambda: find_accessible("Project_Tormik", "ROLE_SPIN_BUTTON", CAPTIONS[2])):
         raise RuntimeError("no field on the accessibility bus")
     time.sleep(2 * PAUSE)
     wait_until_quiet(walk.busy)
@@ -254,7 +258,9 @@ def walk_window(session, program, work):
     walk.key("up again", "Up")
     walk.key("down", "Down")
     walk.key("backspace", "BackSpace")
-    arrow = find_accessible("Project_Tormik", "push button", CAPTIONS[1] + ": больше")
+    arrow = find_accessible("Project_Tormik", "ROLE_PUSH_BUTTON", CAPTIONS[1] + ": больше")
+    if arrow is None:
+        raise RuntimeError("no up arrow of the second field on the accessibility bus")
     extents = arrow.queryComponent().getExtents(0)  # screen coordinates
     walk.step("the up arrow clicked", "xdotool", "mousemove", "--sync",
               str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")
