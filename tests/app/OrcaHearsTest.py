@@ -281,20 +281,28 @@ def walk_window(session, program, work):
     return walk.steps
 
 
+def focused(caption, value):
+    """A field heard as it gets the focus: its name first, then its value and
+    its role, in the order of Orca's release (43: the value first; 48: the
+    role)."""
+    return (f"{caption} {value} spin button", f"{caption} spin button {value}")
+
+
 def expectations():
-    """What must and must not be said at each step, as (step, words, said)."""
+    """What must and must not be said at each step, as (step, words, said);
+    words given as a tuple are said when any of them is."""
     return [
         ("window", CAPTIONS[0], True), ("window", "spin button", True), ("window", ZERO, True),
-        ("tab to the second field", CAPTIONS[1] + " 0 spin button", True),
+        ("tab to the second field", focused(CAPTIONS[1], 0), True),
         ("tab to the second field", ZERO, True),
         ("up", "1", True), ("up", ZERO, False),
         ("up again", "2", True), ("up again", ZERO, False),
         ("down", "1", True), ("down", ZERO, False),
         ("backspace", ZERO, True),
         ("the up arrow clicked", "1", True), ("the up arrow clicked", ZERO, False),
-        ("tab to the third field", CAPTIONS[2] + " 0 spin button", True),
+        ("tab to the third field", focused(CAPTIONS[2], 0), True),
         ("tab to the third field", ZERO, True),
-        ("back to the second field", CAPTIONS[1] + " 1 spin button", True),
+        ("back to the second field", focused(CAPTIONS[1], 1), True),
         ("back to the second field", ZERO, False),
         ("typed 7", "7", True),
         ("tab to the button", SAVE_BUTTON, True),
@@ -306,6 +314,8 @@ def expectations():
 
 def said(lines, words):
     """Whether `words` were said: a whole line, or words within one."""
+    if isinstance(words, tuple):
+        return any(said(lines, each) for each in words)
     return any(line == words or line.rstrip(".") == words or
                (len(words) > 2 and words in line) for line in lines)
 
