@@ -65,6 +65,10 @@ else
     "$release" "$root" "$archive" >"$root.debootstrap.log" 2>&1 ||
     { tail -20 "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; fail "debootstrap failed"; }
   rm -f "$root.debootstrap.log"
+  # The root's own folder is made by mktemp, for root alone: a root that
+  # others cannot enter gives its unprivileged users no /usr (the reader's
+  # test runs as nobody), and the tarball keeps that mode.
+  chmod 755 "$root"
   tar -C "$root" --numeric-owner --xattrs --xattrs-include='*' -cf "$base.new" .
   mv "$base.new" "$base"
 fi
