@@ -37,13 +37,14 @@ ZERO = "Яркость равна нулю"
 SAVE_BUTTON = "Сохранить BIN файл"
 
 
-def reader_session(program, work, user_id):
-    """Re-runs this script in the reader's session: its screen, its bus, its user."""
+def reader_session(script, program, work, user_id):
+    """Re-runs `script`, this one, in the reader's session: its screen, its
+    bus, its user."""
     command = [
         "env", "-u", "AT_SPI_BUS_ADDRESS", "-u", "DBUS_SESSION_BUS_ADDRESS",
         f"HOME={work}", f"XDG_RUNTIME_DIR={work}/run", "LANG=C.UTF-8", "LANGUAGE=",
         "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-        "dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner", program, work,
+        "dbus-run-session", "--", sys.executable, script, "--inner", program, work,
     ]
     if user_id is not None:
         command = ["setpriv", f"--reuid={user_id}", f"--regid={user_id}", "--clear-groups"] + command
@@ -65,10 +66,17 @@ def outer(program):
     work = tempfile.mkdtemp(prefix="orca-hears-")
     try:
         os.mkdir(os.path.join(work, "run"), 0o700)
+        script, program = os.path.abspath(__file__), os.path.abspath(program)
         if user_id is not None:
             for folder in [work, os.path.join(work, "run")]:
                 os.chown(folder, user_id, user_id)
-        return reader_session(os.path.abspath(program), work, user_id)
+            # The checkout may lie in a folder of root's alone: the reader's
+            # user runs copies of the script and the program from its own.
+            script = shutil.copy(script, os.path.join(work, "OrcaHearsTest.py"))
+            program = shutil.copy(program, os.path.join(work, os.path.basename(program)))
+            for copy in [script, program]:
+                os.chmod(copy, 0o755)
+        return reader_session(script, program, work, user_id)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
