@@ -10,11 +10,14 @@ namespace test_support {
 inline constexpr bool HasExtendedLongDouble = std::numeric_limits<long double>::digits == 64;
 
 // An independent model of the level: the percentage times 2.55 in 80-bit
-// extended precision, rounded to nearest even, its low 8 bits.
+// extended precision, rounded to nearest even (the default rounding mode,
+// which the tests never change), its low 8 bits. llrintl rounds as
+// nearbyintl does without saving and restoring the exception flags, about
+// twenty times faster: the whole 32-bit range takes seconds, not minutes.
 inline std::uint8_t ExtendedPrecisionLevel(std::int32_t percent)
 {
     const long double product = static_cast<long double>(percent) * 2.55L;
-    const auto rounded = static_cast<std::int64_t>(std::nearbyintl(product));
+    const std::int64_t rounded = std::llrintl(product);
     return static_cast<std::uint8_t>(rounded & 0xFF);
 }
 
