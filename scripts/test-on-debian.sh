@@ -10,6 +10,12 @@
 # release's index before it uses one); every run unpacks the tarball afresh
 # into a folder of its own under /var/tmp and removes it at the end, so that
 # nothing one run leaves behind reaches the next.
+# The root as scripts/setup.sh test leaves it is kept too, for one day,
+# for this text of setup.sh, these archives and this pristine root: the
+# first run of a day, and of every change to setup.sh, installs the
+# packages into the pristine root; the runs after it unpack them installed,
+# and setup.sh finds nothing missing. No file of the tests' own runs is in
+# it.
 # The root runs in a mount and PID namespace of its own: its mounts are never
 # seen outside, and every process in it is killed when the run ends or is
 # interrupted. The
@@ -52,11 +58,14 @@ root=$(mktemp -d "/var/tmp/tormik-debian-$release.XXXXXX")
 # there all the same.
 trap 'rm -rf --one-file-system "$root"' EXIT
 
-# The pristine root: unpacked, or made and kept. One run at a time makes it.
+tar_options=(--numeric-owner --xattrs --xattrs-include='*')
+
+# The pristine root: unpacked, or made and kept; the installed root in
+# its place when one is kept. One run at a time makes or unpacks them.
 exec {lock}>"$cache/$release-$arch.lock"
 flock "$lock"
 if [ -f "$base" ] && [ -z "$(find "$base" -mtime +30)" ]; then
-  tar -C "$root" --numeric-owner --xattrs --xattrs-include='*' -xf "$base"
+  made=no
 else
   echo "test-on-debian: making a $release root from $archive"
   extra=()
@@ -69,8 +78,19 @@ else
   # others cannot enter gives its unprivileged users no /usr (the reader's
   # test runs as nobody), and the tarball keeps that mode.
   chmod 755 "$root"
-  tar -C "$root" --numeric-owner --xattrs --xattrs-include='*' -cf "$base.new" .
+  tar -C "$root" "${tar_options[@]}" -cf "$base.new" .
   mv "$base.new" "$base"
+  made=yes
+fi
+installed="$cache/$release-$arch-installed-$(
+  { cat scripts/setup.sh; echo "$archive $security"; stat -c %Y "$base"; } | sha256sum | cut -c1-16).tar"
+keep=yes
+if [ "$made" = no ] && [ -f "$installed" ] && [ -z "$(find "$installed" -mmin +1440)" ]; then
+  echo "test-on-debian: the packages installed as kept in $installed"
+  tar -C "$root" "${tar_options[@]}" -xf "$installed"
+  keep=no
+elif [ "$made" = no ]; then
+  tar -C "$root" "${tar_options[@]}" -xf "$base"
 fi
 flock -u "$lock"
 echo "test-on-debian: the $release root ready after $((SECONDS - started)) s"
@@ -86,16 +106,20 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # Packages installed in a root start no services.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
+# A root thrown away after the run needs no file synced to the disk as
+# each package is unpacked.
+echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tormik-unsafe-io"
 
 mkdir -p "$root/build"
 git clone --quiet --no-hardlinks --no-checkout "$PWD" "$root/build/tormik"
 git -C "$root/build/tormik" checkout --quiet --detach "$commit"
 
 # Runs in the new namespaces, as their first process: when it ends, the
-# kernel kills whatever the tests left running there.
+# kernel kills whatever the tests left running there. STEP is setup (the
+# packages) or test (./test.sh and the package's install).
 in_root() {
   set -euo pipefail
-  local root=$1 packages=$2
+  local root=$1 packages=$2 step=$3
   mount -t proc proc "$root/proc"
   mount -t sysfs -o ro sysfs "$root/sys"
   # The machine's devices (/dev/full and /dev/null among them), with a
@@ -107,24 +131,54 @@ in_root() {
   mount --bind "$packages" "$root/var/cache/apt/archives"
   local environment=(env -i HOME=/root LANG=C.UTF-8 "TERM=${TERM:-dumb}" "CI=${CI:-}"
                      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
-  # The packages need the network; the tests get a loopback of their own.
-  # Runs side by side take turns at the downloaded packages, which apt locks.
-  flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
-  unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
-    chroot "$root" "${environment[@]}" sh -c \
-    'cd /build/tormik && ./test.sh && tests/package/check_install.sh build'
+  if [ "$step" = setup ]; then
+    # The packages need the network. Runs side by side take turns at the
+    # downloaded packages, which apt locks.
+    flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
+  else
+    # The tests get a loopback of their own.
+    unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
+      chroot "$root" "${environment[@]}" sh -c \
+      'cd /build/tormik && ./test.sh && tests/package/check_install.sh build'
+  fi
 }
-# Killed with unshare, the namespaces' first process takes every other one
-# with it; the root is removed only once they have all ended. unshare
-# ignores SIGINT and SIGTERM while it waits, so it gets SIGKILL. (A command
-# put in the background gets Ctrl+C ignored; the tests get it back.)
-env --default-signal=INT,QUIT unshare --mount --pid --fork --kill-child --propagation private \
-  bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" "$packages" &
-namespaces=$!
-trap 'kill -KILL "$namespaces" 2>/dev/null' INT TERM HUP
+
+# One step in new namespaces, which end with it. Killed with unshare, the
+# namespaces' first process takes every other one with it; the root is
+# removed only once they have all ended. unshare ignores SIGINT and SIGTERM
+# while it waits, so it gets SIGKILL. (A command put in the background gets
+# Ctrl+C ignored; the tests get it back.)
+in_namespaces() {
+  local namespaces status=0
+  env --default-signal=INT,QUIT unshare --mount --pid --fork --kill-child --propagation private \
+    bash -c "$(declare -f in_root); in_root \"\$@\"" in_root "$root" "$packages" "$1" &
+  namespaces=$!
+  trap 'kill -KILL "$namespaces" 2>/dev/null' INT TERM HUP
+  wait "$namespaces" || status=$?
+  while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
+  trap - INT TERM HUP
+  return "$status"
+}
+
+# The installed root is kept without the clone, in place of the one kept
+# before; the mounts of the step are gone with its namespaces.
+keep_installed() {
+  local new
+  new=$(mktemp "$installed.XXXXXX")
+  tar -C "$root" "${tar_options[@]}" --exclude=./build -cf "$new" .
+  flock "$lock"
+  find "$cache" -maxdepth 1 -name "$release-$arch-installed-*.tar" -delete
+  mv "$new" "$installed"
+  flock -u "$lock"
+}
+
 status=0
-wait "$namespaces" || status=$?
-while kill -0 "$namespaces" 2>/dev/null; do wait "$namespaces" || status=$?; done
+in_namespaces setup || status=$?
+if [ "$status" -eq 0 ]; then
+  [ "$keep" = no ] || keep_installed
+  echo "test-on-debian: the packages installed after $((SECONDS - started)) s"
+  in_namespaces test || status=$?
+fi
 elapsed=$((SECONDS - started))
 if [ "$status" -eq 0 ]; then
   echo "test-on-debian: ./test.sh passed on $release at $commit in $((elapsed / 60)) min $((elapsed % 60)) s"
