@@ -6,8 +6,9 @@
 # the wall times, the machine's cores, its load before and after, and the
 # most memory in use and the processor time each took (user and system, its
 # children's included: divided by a number of cores, the least wall time it
-# could take on them). Other work on the machine makes the figures upper
-# bounds. On fewer cores:  taskset -c 0,1 scripts/bench-loop.sh
+# could take on them), and the machine's busy time over the run, which
+# counts what a run's own accounting misses. Other work on the machine makes
+# the figures upper bounds. On fewer cores:  taskset -c 0,1 scripts/bench-loop.sh
 #   scripts/bench-loop.sh [test|ci|all] [COMMIT]   (default: all HEAD)
 # BENCH_LOOP_KEEP=1 keeps the clones, and prints where they are.
 set -euo pipefail
@@ -38,6 +39,13 @@ sample_memory() {
   done
 }
 
+# The machine's busy time so far, in hundredths of a second of one core:
+# every process's, those the timed command's own accounting misses (Wine's
+# server, which no process of the run waits for) included.
+busy_ticks() {
+  awk '/^cpu / {print $2 + $3 + $4 + $7 + $8 + $9}' /proc/stat
+}
+
 # Runs a command in a clone, its output into a log; prints its wall time
 # and the stage times it reported.
 timed() {
@@ -47,17 +55,21 @@ timed() {
   echo 0 >"$work/memory"
   sample_memory &
   sampler=$!
-  local start=$SECONDS
+  local start=$SECONDS busy_before
+  busy_before=$(busy_ticks)
   local TIMEFORMAT='%U %S'
   { time { (cd "$clone" && "$@") >"$log" 2>&1; }; } 2>"$work/cpu" || status=$?
-  local seconds=$((SECONDS - start))
+  local seconds=$((SECONDS - start)) busy
+  busy=$((($(busy_ticks) - busy_before) / $(getconf CLK_TCK)))
   local cpu
   cpu=$(awk '{printf "%d", $1 + $2}' "$work/cpu")
   kill "$sampler" 2>/dev/null || true
   wait "$sampler" 2>/dev/null || true
   grep -E '^(test|ci):   ' "$log" | sed "s|^|bench-loop: $label: |" || true
   echo "bench-loop: $label: wall time $seconds s ($((seconds / 60)) min $((seconds % 60)) s)," \
-    "processor time $cpu s ($((cpu / 2)) s on 2 cores at the least), most memory in use $(cat "$work/memory") MiB," \
+    "processor time $cpu s ($((cpu / 2)) s on 2 cores at the least)," \
+    "the machine busy $busy s of one core ($((busy * 100 / (seconds * $(nproc) + 1))) % of its $(nproc))," \
+    "most memory in use $(cat "$work/memory") MiB," \
     "load after: $(uptime | sed 's/.*load average/load average/')"
   if [ "$status" -ne 0 ]; then
     echo "bench-loop: $label FAILED (exit status $status); its output:" >&2
