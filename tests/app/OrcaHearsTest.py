@@ -127,7 +127,9 @@ def write_configuration(work):
         alsa.write("pcm.!default { type null }\n")
 
 
-def wait_for(condition, timeout=20):
+# A start-up waited for, not timed: Orca, a Python program of many modules,
+# took over 20 s to come on the bus beside the sanitized build's tests.
+def wait_for(condition, timeout=90):
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         result = condition()
