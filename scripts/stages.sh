@@ -1,8 +1,9 @@
 # Runs independent stages side by side, each into a log of its own; sourced
-# by ./test.sh and .ci/run. A stage starts once the stage it names as its
-# prerequisite has passed ("-" for none). The first stage to fail ends the
-# others, and its log is shown whole; every stage's time is printed as it
-# ends and again at the end, in the order the stages were declared.
+# by ./test.sh and .ci/run. A stage starts once the stages it names as its
+# prerequisites (a comma between two, "-" for none) have passed. The first
+# stage to fail ends the others, and its log is shown whole; every stage's
+# time is printed as it ends and again at the end, in the order the stages
+# were declared.
 #   stage NAME AFTER COMMAND [ARGUMENTS...]
 #   run_stages TITLE        returns non-zero when any stage failed
 # The logs go to $TORMIK_LOG_DIR, build-logs/ in the checkout by default.
@@ -29,14 +30,18 @@ start_stage() {
   stage_pid[$name]=$!
 }
 
-# A stage waits until its prerequisite has passed.
+# A stage waits until each of its prerequisites has passed.
 ready_stages() {
-  local name after
+  local name after waiting
   for name in "${stage_names[@]}"; do
     [ -z "${stage_result[$name]:-}" ] && [ -z "${stage_pid[$name]:-}" ] || continue
-    after=${stage_after[$name]}
-    [ "$after" = - ] || [ "${stage_result[$after]:-}" = passed ] || continue
-    echo "$name"
+    waiting=no
+    if [ "${stage_after[$name]}" != - ]; then
+      for after in ${stage_after[$name]//,/ }; do
+        [ "${stage_result[$after]:-}" = passed ] || waiting=yes
+      done
+    fi
+    [ $waiting = yes ] || echo "$name"
   done
 }
 
