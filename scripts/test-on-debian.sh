@@ -139,6 +139,12 @@ in_root() {
     # downloaded packages, which apt locks.
     flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
   else
+    # The reader's test runs Orca as nobody, and Orca will not start while
+    # that user has another: this machine sees the root's processes, so the
+    # root's test takes turns with this machine's through the same lock.
+    : >>/tmp/orca-hears-test.lock
+    : >>"$root/tmp/orca-hears-test.lock"
+    mount --bind /tmp/orca-hears-test.lock "$root/tmp/orca-hears-test.lock"
     # The tests get a loopback of their own.
     unshare --net sh -c 'ip link set lo up && exec "$@"' sh \
       chroot "$root" "${environment[@]}" sh -c \

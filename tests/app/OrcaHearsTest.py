@@ -56,7 +56,9 @@ def outer(program):
     if os.geteuid() == 0:
         user_id = pwd.getpwnam("nobody").pw_uid
         # Held while the run lasts: another run's Orca, as the same user,
-        # would stop this one's from starting.
+        # would stop this one's from starting (Orca looks for others with
+        # pgrep, which sees those of a Debian root's PID namespace too:
+        # scripts/test-on-debian.sh gives its root this same lock).
         lock = open(os.path.join(tempfile.gettempdir(), "orca-hears-test.lock"), "w")
         fcntl.flock(lock, fcntl.LOCK_EX)
     elif subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
@@ -252,7 +254,10 @@ def walk_window(session, program, work):
     orca = session.start("orca", ["orca", "--debug", f"--debug-file={work}/orca-debug.txt",
                                   "-u", f"{work}/orca"])
     if not wait_for(orca_on_bus):
-        raise RuntimeError("Orca did not come on the accessibility bus")
+        with open(f"{work}/orca.log", errors="replace") as log:
+            said = log.read()[-2000:]
+        state = "running" if orca.poll() is None else f"ended with {orca.returncode}"
+        raise RuntimeError(f"Orca did not come on the accessibility bus ({state}); its output:\n{said}")
     time.sleep(PAUSE)  # its listeners, registered after it is on the bus
     wait_until_quiet([orca])
     walk = Walk([orca])
