@@ -7,7 +7,8 @@
 #   stage NAME AFTER COMMAND [ARGUMENTS...]
 #   run_stages TITLE        returns non-zero when any stage failed
 # The logs go to $TORMIK_LOG_DIR, build-logs/ in the checkout by default.
-# Sourced after scripts/jobs.sh, whose pool of jobs the stages share.
+# Sourced after scripts/jobs.sh; the stages share its pool of jobs where
+# the caller opened one (tormik_job_pool) before run_stages.
 
 stage_names=()
 declare -A stage_after stage_command stage_pid stage_seconds stage_result stage_time
@@ -77,8 +78,6 @@ run_stages() {
   stages_title=$1
   stages_log_dir=${TORMIK_LOG_DIR:-$PWD/build-logs}
   stages_start=$SECONDS
-  # The stages' builds share the machine's jobs (scripts/jobs.sh).
-  tormik_job_pool
   mkdir -p "$stages_log_dir"
   trap 'stop_running_stages; exit 130' INT TERM
   local name pid status running=0
