@@ -4,9 +4,9 @@
 # of a Qt test with debug information and its share of a link take with
 # room to spare. Exported for cmake --build and ctest, which the presets
 # leave to the machine; a value already set by the caller is kept.
-# Builds side by side (the stages of ./test.sh and .ci/run) share one pool
-# of that many jobs instead, which tormik_job_pool opens: GNU make's
-# jobserver, which every make started after it joins through MAKEFLAGS.
+# The builds of .ci/run's stages share one pool of that many jobs instead,
+# which tormik_job_pool opens: GNU make's jobserver, which every make
+# started after it joins through MAKEFLAGS.
 tormik_jobs() {
   local cores memory_gib
   cores=$(nproc)

@@ -129,10 +129,7 @@ in_root() {
   mount --bind "$root/dev/pts/ptmx" "$root/dev/ptmx"
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
   mount --bind "$packages" "$root/var/cache/apt/archives"
-  # MAKEFLAGS: builds in the root take their jobs from the caller's pool,
-  # when it has one (scripts/jobs.sh).
   local environment=(env -i HOME=/root LANG=C.UTF-8 "TERM=${TERM:-dumb}" "CI=${CI:-}"
-                     "MAKEFLAGS=${MAKEFLAGS:-}"
                      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
   if [ "$step" = setup ]; then
     # The packages need the network. Runs side by side take turns at the
