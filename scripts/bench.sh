@@ -20,7 +20,7 @@ cd "$work"
   "$bench/bench_startup_floor" 2>/dev/null
 # The descriptors a start needs, on a real X screen with a window manager:
 # the program itself against the floor kept running.
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" bash "$root/bench/start_descriptors.sh" \
+QT_QPA_PLATFORM=xcb "$root/scripts/on-xvfb.sh" bash "$root/bench/start_descriptors.sh" \
   "${DESCRIPTOR_TRIES:-3}" "window=$root/build/app/Project_Tormik" "floor=$bench/bench_startup_floor --stay"
 
 # System calls on the file itself, counted by strace.
@@ -67,5 +67,5 @@ startup=("$windows/bench/win32/bench_win32_startup.exe" "${WINDOWS_STARTUP_RUNS:
 echo "null display driver:"
 scripts/wine-run.sh "$windows/wine-prefix" "${startup[@]}"
 echo "Xvfb:"
-WINE_RUN_DISPLAY=x11 xvfb-run -a -s "-screen 0 1280x1024x24" \
+WINE_RUN_DISPLAY=x11 scripts/on-xvfb.sh \
   scripts/wine-run.sh "$windows/wine-prefix-x11" "${startup[@]}"

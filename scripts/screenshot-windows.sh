@@ -31,5 +31,5 @@ scripts/setup.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows --target Project_Tormik >/dev/null
 mkdir -p docs
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --grab
+scripts/on-xvfb.sh "$0" --grab
 echo "docs/screenshot-windows.png"

@@ -106,7 +106,7 @@ done
 exec 9>&-
 if [ $driver = x11 ]; then
   # Wine's processes hold on to the X display, which ends with the caller
-  # (xvfb-run): the server goes with the program.
+  # (scripts/on-xvfb.sh): the server goes with the program.
   status=0
   "$wine" "$@" || status=$?
   "$wineserver" -k 2>/dev/null || true

@@ -4,7 +4,7 @@
 Run as: OrcaHearsTest.py PROGRAM
 
 Orca, speech-dispatcher with espeak-ng (its sound sent to ALSA's null device),
-a window manager and the program run on a private X screen (xvfb-run) and a
+a window manager and the program run on a private X screen (on-xvfb.sh) and a
 private session bus (dbus-run-session), which starts the accessibility bus.
 Orca's words are read from its debug log's "SPEECH OUTPUT" lines, once Orca
 has stopped: the log is written through a buffer. Each step's words are
@@ -37,14 +37,16 @@ ZERO = "Яркость равна нулю"
 SAVE_BUTTON = "Сохранить BIN файл"
 
 
-def reader_session(script, program, work, user_id):
+SCREEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "on-xvfb.sh")
+
+
+def reader_session(script, screen, program, work, user_id):
     """Re-runs `script`, this one, in the reader's session: its screen, its
     bus, its user."""
     command = [
         "env", "-u", "AT_SPI_BUS_ADDRESS", "-u", "DBUS_SESSION_BUS_ADDRESS",
         f"HOME={work}", f"XDG_RUNTIME_DIR={work}/run", "LANG=C.UTF-8", "LANGUAGE=",
-        "xvfb-run", "-a", "-s", "-screen 0 1280x1024x24",
-        "dbus-run-session", "--", sys.executable, script, "--inner", program, work,
+        screen, "dbus-run-session", "--", sys.executable, script, "--inner", program, work,
     ]
     if user_id is not None:
         command = ["setpriv", f"--reuid={user_id}", f"--regid={user_id}", "--clear-groups"] + command
@@ -68,17 +70,18 @@ def outer(program):
     work = tempfile.mkdtemp(prefix="orca-hears-")
     try:
         os.mkdir(os.path.join(work, "run"), 0o700)
-        script, program = os.path.abspath(__file__), os.path.abspath(program)
+        script, screen, program = os.path.abspath(__file__), SCREEN, os.path.abspath(program)
         if user_id is not None:
             for folder in [work, os.path.join(work, "run")]:
                 os.chown(folder, user_id, user_id)
             # The checkout may lie in a folder of root's alone: the reader's
-            # user runs copies of the script and the program from its own.
+            # user runs copies of the scripts and the program from its own.
             script = shutil.copy(script, os.path.join(work, "OrcaHearsTest.py"))
+            screen = shutil.copy(screen, os.path.join(work, "on-xvfb.sh"))
             program = shutil.copy(program, os.path.join(work, os.path.basename(program)))
-            for copy in [script, program]:
+            for copy in [script, screen, program]:
                 os.chmod(copy, 0o755)
-        return reader_session(script, program, work, user_id)
+        return reader_session(script, screen, program, work, user_id)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -1,6 +1,6 @@
-// The real program on a real X screen (the test runs under xvfb-run), with a
-// window manager, driven from outside as a user drives it (xdotool) and read
-// back from the screen.
+// The real program on a real X screen (the test runs under
+// scripts/on-xvfb.sh), with a window manager, driven from outside as a user
+// drives it (xdotool) and read back from the screen.
 #include "support/Eventually.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"

@@ -1,8 +1,8 @@
 // The real program as a screen reader meets it: over AT-SPI, with Qt's
 // bridge turned on as a desktop with a screen reader turns it on. The test
 // runs on a private session bus (dbus-run-session), which starts the
-// accessibility bus and its registry, and on a private X screen (xvfb-run):
-// Qt's offscreen platform has no bridge.
+// accessibility bus and its registry, and on a private X screen
+// (scripts/on-xvfb.sh): Qt's offscreen platform has no bridge.
 #include "support/Eventually.h"
 #include "support/RunProgram.h"
 #include "support/TempDirectory.h"

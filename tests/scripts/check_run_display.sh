@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # ./run.sh with displays that cannot be opened: one line, exit 1, and no
 # package looked up, installed or built; the line is the program's own for
-# the same environment. With the display xvfb-run gives, or a platform named
-# for Qt to start, it goes on to the packages.
+# the same environment. With the display scripts/on-xvfb.sh gives, or a
+# platform named for Qt to start, it goes on to the packages.
 #   check_run_display.sh SOURCE_DIR PROGRAM
 set -uo pipefail
 source_dir=$1 program=$2
