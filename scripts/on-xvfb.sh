@@ -3,9 +3,8 @@
 # set, and ends the screen with it:
 #   scripts/on-xvfb.sh [-s "SERVER ARGUMENTS"] COMMAND [ARGUMENT...]
 # Xvfb takes a free display number itself (-displayfd): the first whose
-# sockets it can bind, which no other server then can. Choosing the number
-# from the lock files first, as xvfb-run -a does, lets two screens started
-# at the same moment meet.
+# sockets it can bind, which no other server then can, where xvfb-run -a
+# chooses one from the lock files and then starts the server there.
 set -euo pipefail
 server_args="-screen 0 1280x1024x24"
 if [ "${1:-}" = -s ]; then
