@@ -31,7 +31,7 @@ import time
 SKIPPED = 77  # ctest's SKIP_RETURN_CODE
 PAUSE = 0.5  # seconds for Orca to speak after a key, at the least
 BOX_PAUSE = 1.5  # for a box, whose words Orca gathers from all of it
-QUIET = 0.6  # seconds in which Orca and the program use no processor: done
+QUIET = 0.6  # seconds in which the reader's session does nothing: done
 CAPTIONS = ["Минимальная яркость, %", "Средняя яркость, %", "Максимальная яркость, %"]
 ZERO = "Яркость равна нулю"
 SAVE_BUTTON = "Сохранить BIN файл"
@@ -189,23 +189,55 @@ def now():
     return datetime.datetime.now().strftime("%H:%M:%S.%f")
 
 
-def processor_time(pid):
-    """The processor time the process has used, in clock ticks."""
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])  # utime, stime
+def process_states():
+    """Each process's parent, state and processor time in clock ticks."""
+    states = {}
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:  # ended meanwhile
+            continue
+        states[int(entry)] = (int(fields[1]), fields[0], int(fields[11]) + int(fields[12]))
+    return states
 
 
-def wait_until_quiet(processes, timeout=10):
-    """Waits until none of the processes has worked for a while: Orca has
-    said all it had to say, on a loaded machine too."""
+def session_work():
+    """The reader's session, all that the session's runner started but this
+    script itself (Orca, the program, the speech server, the buses, the
+    registry): the processor time each used, and whether any waits for a
+    processor to run on."""
+    states = process_states()
+    runner, used, waiting = os.getppid(), {}, False
+
+    def in_session(pid):
+        while pid > 1 and pid in states:
+            pid = states[pid][0]
+            if pid == runner:
+                return True
+        return False
+
+    for pid, (_, state, ticks) in states.items():
+        if pid != os.getpid() and in_session(pid):
+            used[pid] = ticks
+            waiting = waiting or state == "R"
+    return used, waiting
+
+
+def wait_until_quiet(timeout=10):
+    """Waits until the reader's session has done nothing for a while: Orca
+    has said all it had to say. On a loaded machine a process that waits
+    for a processor uses none, so that one is not quiet either, and the
+    buses between the program and Orca count as much as those two."""
     deadline = time.monotonic() + timeout
     last = None
     quiet_since = time.monotonic()
     while time.monotonic() < deadline:
-        now_used = [processor_time(process.pid) for process in processes]
-        if now_used != last:
-            last, quiet_since = now_used, time.monotonic()
+        used, waiting = session_work()
+        if used != last or waiting:
+            last, quiet_since = used, time.monotonic()
         elif time.monotonic() - quiet_since >= QUIET:
             return
         time.sleep(0.1)
@@ -214,9 +246,8 @@ def wait_until_quiet(processes, timeout=10):
 class Walk:
     """The steps, each with the time it began."""
 
-    def __init__(self, busy):
+    def __init__(self):
         self.steps = []
-        self.busy = busy  # the processes whose work a step waits for
 
     def step(self, name, *action, until=None, pause=PAUSE):
         """Runs `action`, waits for the program to show its effect where
@@ -226,7 +257,7 @@ class Walk:
         if until and not wait_for(until):
             raise RuntimeError(f"{name}: the program did not show it")
         time.sleep(pause)
-        wait_until_quiet(self.busy)
+        wait_until_quiet()
 
     def key(self, name, key, until=None, pause=PAUSE):
         self.step(name, "xdotool", "key", "--clearmodifiers", key, until=until, pause=pause)
@@ -262,15 +293,14 @@ def walk_window(session, program, work):
         state = "running" if orca.poll() is None else f"ended with {orca.returncode}"
         raise RuntimeError(f"Orca did not come on the accessibility bus ({state}); its output:\n{said}")
     time.sleep(PAUSE)  # its listeners, registered after it is on the bus
-    wait_until_quiet([orca])
-    walk = Walk([orca])
+    wait_until_quiet()
+    walk = Walk()
     walk.steps.append(("window", now()))
-    walk.busy.append(session.start("program", [program], QT_QPA_PLATFORM="xcb",
-                                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    session.start("program", [program], QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     if not wait_for(lambda: find_accessible("Project_Tormik", "ROLE_SPIN_BUTTON", CAPTIONS[2])):
         raise RuntimeError("no field on the accessibility bus")
     time.sleep(2 * PAUSE)
-    wait_until_quiet(walk.busy)
+    wait_until_quiet()
     walk.key("tab to the second field", "Tab")
     walk.key("up", "Up")
     walk.key("up again", "Up")
