@@ -13,21 +13,21 @@ fail() {
   failures=$((failures + 1))
 }
 
-# Eight at once, each holding its screen until all have opened theirs.
-mkfifo "$work/go"
+# Eight at once, each holding its screen until all have opened theirs (a
+# file, not a pipe: a pipe's writer gone before the last reader opened it
+# left that reader waiting for ever).
 pids=()
 for i in 1 2 3 4 5 6 7 8; do
   "$screen" -s "-screen 0 64x48x24" sh -c \
-    'xdotool getdisplaygeometry >"$1" && echo "$DISPLAY" >>"$1" && read -r _ <"$2"' \
+    'xdotool getdisplaygeometry >"$1.new" && echo "$DISPLAY" >>"$1.new" && mv "$1.new" "$1" &&
+     until [ -e "$2" ]; do sleep 0.1; done' \
     sh "$work/screen-$i" "$work/go" &
   pids+=($!)
 done
 for i in 1 2 3 4 5 6 7 8; do
-  until [ -s "$work/screen-$i" ] || ! kill -0 "${pids[i - 1]}" 2>/dev/null; do sleep 0.1; done
+  until [ -e "$work/screen-$i" ] || ! kill -0 "${pids[i - 1]}" 2>/dev/null; do sleep 0.1; done
 done
-exec 3>"$work/go"
-for _ in 1 2 3 4 5 6 7 8; do echo >&3; done
-exec 3>&-
+: >"$work/go"
 wait
 opened=$(grep -l '^64 48$' "$work"/screen-* 2>/dev/null | wc -l)
 [ "$opened" = 8 ] || fail "$opened of 8 screens started together opened: $(cat "$work"/screen-*)"
