@@ -7,37 +7,34 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-scripts/setup.sh test >/dev/null
-work=$(mktemp -d)
-server=
-cleanup() {
-  [ -n "$server" ] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
-git clone -q --no-hardlinks "$root" "$work/clone"
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-server=$!
-for _ in $(seq 50); do [ -S "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
-
-# Seconds from ./run.sh until the window is mapped; the window is closed.
+# Seconds from ./run.sh in WORK's clone until the window is mapped on the
+# screen in DISPLAY; the window is closed.
 time_to_window() {
-  local start end program
+  local work=$1 start end program
   start=$(date +%s.%N)
-  (cd "$work" && DISPLAY=$display "$work/clone/run.sh" >"$work/run.log" 2>&1) &
+  (cd "$work" && "$work/clone/run.sh" >"$work/run.log" 2>&1) &
   program=$!
-  DISPLAY=$display xdotool search --sync --onlyvisible --name 'Генератор EEPROM' >/dev/null
+  xdotool search --sync --onlyvisible --name 'Генератор EEPROM' >/dev/null
   end=$(date +%s.%N)
   kill "$program" 2>/dev/null || true
   pkill -f "$work/clone/build/app/Project_Tormik" 2>/dev/null || true
   wait "$program" 2>/dev/null || true
   awk "BEGIN {printf \"%.1f s\", $end - $start}"
 }
+# The two starts, on the private screen the script gives itself.
+if [ "${1:-}" = --on-screen ]; then
+  echo "first ./run.sh in a fresh clone, to the window: $(time_to_window "$2")"
+  echo "second ./run.sh: $(time_to_window "$2")"
+  exit 0
+fi
+
+scripts/setup.sh test >/dev/null
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+git clone -q --no-hardlinks "$root" "$work/clone"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')"
-echo "first ./run.sh in a fresh clone, to the window: $(time_to_window)"
-echo "second ./run.sh: $(time_to_window)"
+scripts/on-xvfb.sh "$0" --on-screen "$work"
 
 # What apt would fetch for a list on a minimal Debian: a dpkg status that
 # holds only what the required and important packages installed here
