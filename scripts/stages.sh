@@ -22,13 +22,31 @@ stage() {
 }
 
 # Each stage is a process group of its own (setsid), so that ending it ends
-# its builds, ctest and Wine too.
+# its builds, ctest and Wine too. Its shell writes, as it ends, the
+# processor time of the processes it waited for (bash's times, children's
+# line) to $name.times beside the log; daemons that no one waits for, such
+# as Wine's server, are not in it.
 start_stage() {
   local name=$1
   echo "$stages_title: $name: started ($stages_log_dir/$name.log)"
   stage_seconds[$name]=$SECONDS
-  setsid bash -c "${stage_command[$name]}" >"$stages_log_dir/$name.log" 2>&1 </dev/null &
+  rm -f "$stages_log_dir/$name.times"
+  setsid bash -c "${stage_command[$name]}"'
+    status=$?; times >"$0"; exit $status' "$stages_log_dir/$name.times" \
+    >"$stages_log_dir/$name.log" 2>&1 </dev/null &
   stage_pid[$name]=$!
+}
+
+# The stage's processor time in seconds, user and system, from the second
+# line of bash's times ("1m2.500s 0m3.250s"); nothing for a stage stopped.
+stage_processor_time() {
+  local file=$stages_log_dir/$1.times
+  [ -s "$file" ] || return 0
+  awk 'NR == 2 {
+    total = 0
+    for (i = 1; i <= 2; i++) { split($i, t, /[ms]/); total += t[1] * 60 + t[2] }
+    printf "%d", total + 0.5
+  }' "$file"
 }
 
 # A stage waits until each of its prerequisites has passed.
@@ -65,11 +83,12 @@ stage_of_pid() {
 }
 
 print_stage_times() {
-  local name
+  local name cpu
   echo "$stages_title: stage times:"
   for name in "${stage_names[@]}"; do
-    printf '%s:   %-14s %-8s %s\n' "$stages_title" "$name" "${stage_result[$name]:-not run}" \
-      "${stage_time[$name]:-}"
+    cpu=$(stage_processor_time "$name")
+    printf '%s:   %-14s %-8s %-8s %s\n' "$stages_title" "$name" "${stage_result[$name]:-not run}" \
+      "${stage_time[$name]:-}" "${cpu:+processor $cpu s}"
   done
   echo "$stages_title: wall time $((SECONDS - stages_start)) s"
 }
