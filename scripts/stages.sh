@@ -21,20 +21,26 @@ stage() {
   stage_command[$name]=$(printf '%q ' "$@")
 }
 
-# Each stage is a process group of its own (setsid), so that ending it ends
-# its builds, ctest and Wine too. Its shell writes, as it ends, the
-# processor time of the processes it waited for (bash's times, children's
-# line) to $name.times beside the log; daemons that no one waits for, such
-# as Wine's server, are not in it.
+# Each stage is a process group of its own (a job of bash's job control),
+# so that ending it ends its builds, ctest and Wine too. Not a session of
+# its own (setsid): Linux's scheduler makes each session an autogroup and
+# shares the processors equally between autogroups, whatever the nice
+# values inside them, so a stage started at a lower priority would take
+# as much as any other. Its shell writes, as it ends, the processor time
+# of the processes it waited for (bash's times, children's line) to
+# $name.times beside the log; daemons that no one waits for, such as
+# Wine's server, are not in it.
 start_stage() {
   local name=$1
   echo "$stages_title: $name: started ($stages_log_dir/$name.log)"
   stage_seconds[$name]=$SECONDS
   rm -f "$stages_log_dir/$name.times"
-  setsid bash -c "${stage_command[$name]}"'
+  set -m
+  bash -c "${stage_command[$name]}"'
     status=$?; times >"$0"; exit $status' "$stages_log_dir/$name.times" \
     >"$stages_log_dir/$name.log" 2>&1 </dev/null &
   stage_pid[$name]=$!
+  set +m
 }
 
 # The stage's processor time in seconds, user and system, from the second
