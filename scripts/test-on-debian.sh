@@ -131,8 +131,6 @@ in_root() {
   mount --bind "$packages" "$root/var/cache/apt/archives"
   local environment=(env -i HOME=/root LANG=C.UTF-8 "TERM=${TERM:-dumb}" "CI=${CI:-}"
                      PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin)
-  # Within a pool of build jobs (.ci/run's), the root's builds join it.
-  [[ ${MAKEFLAGS:-} != *--jobserver-auth=* ]] || environment+=("MAKEFLAGS=$MAKEFLAGS")
   if [ "$step" = setup ]; then
     # The packages need the network. Runs side by side take turns at the
     # downloaded packages, which apt locks.
