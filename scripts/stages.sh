@@ -26,12 +26,10 @@ stage() {
 # before it runs the stage. Not a session of its own (setsid): Linux's
 # scheduler makes each session an autogroup and shares the processors
 # equally between autogroups, whatever the nice values inside them, so a
-# stage started at a lower priority would take as much as any other. Nor
-# a job of bash's job control (set -m), which loses the status of a stage
-# that ends while another starts. Its shell writes, as it ends, the
-# processor time of the processes it waited for (bash's times, children's
-# line) to $name.times beside the log; daemons that no one waits for, such
-# as Wine's server, are not in it.
+# stage started at a lower priority would take as much as any other. Its
+# shell writes, as it ends, the processor time of the processes it waited
+# for (bash's times, children's line) to $name.times beside the log;
+# daemons that no one waits for, such as Wine's server, are not in it.
 start_stage() {
   local name=$1
   echo "$stages_title: $name: started ($stages_log_dir/$name.log)"
