@@ -38,16 +38,18 @@ cat >"$work/order.stages" <<STAGES
 stage first - bash -c 'sleep 1; touch $work/first.done'
 stage second - bash -c 'touch $work/second.done'
 stage after first,second bash -c '[ -e $work/first.done ] && [ -e $work/second.done ]'
-stage group - bash -c 'ps -o pgid=,sid= -p \$PPID >$work/group'
+stage group - bash -c 'cut -d " " -f 5,6 /proc/\$PPID/stat >$work/group'
 STAGES
 [ "$(run order)" = 0 ] || fail "order: failed: $(cat "$work/order.out")"
 expect_output order '^order: every stage passed$'
 expect_output order '^order:   after +passed +[0-9]+ s +processor [0-9]+ s$'
+# /proc/PID/stat: the process group and the session are its 5th and 6th
+# fields (bash's name, the 2nd, has no space).
 read -r stage_group stage_session <"$work/group"
-[ "$stage_session" = "$(ps -o sid= -p $$ | tr -d ' ')" ] ||
+read -r own_group own_session < <(cut -d " " -f 5,6 /proc/$$/stat)
+[ "$stage_session" = "$own_session" ] ||
   fail "order: the stage runs in session $stage_session, not in its caller's"
-[ "$stage_group" != "$(ps -o pgid= -p $$ | tr -d ' ')" ] ||
-  fail "order: the stage runs in its caller's process group"
+[ "$stage_group" != "$own_group" ] || fail "order: the stage runs in its caller's process group"
 
 # The first failure ends a stage still running, with every process it
 # started, shows the failed stage's log, and the stage waiting on the
