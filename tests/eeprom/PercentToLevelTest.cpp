@@ -35,7 +35,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PercentToLevelModel, AgreesWithExtendedPrecisionOnADenseSample)
 {
-    if (!test_support::HasExtendedLongDouble) GTEST_SKIP() << "no 80-bit long double here";
     for (std::int32_t percent = -200000; percent <= 200000; ++percent)
         ASSERT_EQ(eeprom::PercentToLevel(percent), test_support::ExtendedPrecisionLevel(percent))
             << percent;
