@@ -22,9 +22,15 @@ if(WIN32)
 endif()
 
 find_program(DPKG_BUILDFLAGS dpkg-buildflags REQUIRED)
+# A cross-build takes the flags of its target (-fcf-protection is amd64's,
+# -mbranch-protection arm64's).
+set(host_arch)
+if(TORMIK_CROSS_ARCH)
+  set(host_arch DEB_HOST_ARCH=${TORMIK_CROSS_ARCH})
+endif()
 function(tormik_debian_flags kind out)
   execute_process(
-    COMMAND ${CMAKE_COMMAND} -E env
+    COMMAND ${CMAKE_COMMAND} -E env ${host_arch}
             "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath"
             "DEB_CXXFLAGS_MAINT_STRIP=-g -O2"
             ${DPKG_BUILDFLAGS} --get ${kind}

@@ -3,6 +3,8 @@
 # second run costs nothing.
 #   scripts/setup.sh run    what building and running the two programs needs
 #   scripts/setup.sh test   that, and what the tests need (the default)
+#   scripts/setup.sh cross-arm64   that, and what the arm64 cross-build and
+#                           its tests under qemu-user need (scripts/test-arm64.sh)
 #   scripts/setup.sh --list run|test   only prints the list's packages
 set -euo pipefail
 
@@ -30,8 +32,6 @@ test_packages=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix  # the Windows cross-build
   binutils-mingw-w64-x86-64      # windres, and objdump for the imported DLLs
   googletest                     # GoogleTest's sources, built for Windows
-  wine wine64                    # the Windows tests
-  fonts-wine                     # Wine's own Tahoma and Marlett, for every Wine prefix
   util-linux                     # flock, for making Wine's prefix once
   git                            # scripts/check-format.sh and check-reproducible.sh: the tracked files, a clean clone
   xvfb xauth                     # the Windows window's pixels, under Xvfb; the screen reader's test
@@ -47,6 +47,22 @@ test_packages=(
   diffoscope-minimal             # scripts/check-reproducible.sh: why two builds differ
   debootstrap iproute2           # scripts/test-on-debian.sh: another release's root, its own loopback
 )
+# Wine runs the Windows programs only where the processor is theirs: on
+# another machine they are built, not run.
+if [ "$(dpkg --print-architecture)" = amd64 ]; then
+  test_packages+=(
+    wine wine64                  # the Windows tests
+    fonts-wine                   # Wine's own Tahoma and Marlett, for every Wine prefix
+  )
+fi
+# The arm64 build on another machine: Debian's cross compiler, the arm64
+# libraries beside the machine's own (multiarch), qemu-user to run them.
+cross_arm64_packages=(
+  crossbuild-essential-arm64
+  qt6-base-dev:arm64 libxcb1-dev:arm64 libgtest-dev:arm64 libqt6svg6:arm64
+  pkgconf:arm64                  # aarch64-linux-gnu-pkg-config
+  qemu-user-static               # the arm64 executables run here
+)
 
 list_only=false
 if [ "${1:-}" = --list ]; then
@@ -56,7 +72,8 @@ fi
 case "${1:-test}" in
   run) packages=("${run_packages[@]}") ;;
   test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
-  *) echo "setup: usage: scripts/setup.sh [--list] [run|test]" >&2; exit 2 ;;
+  cross-arm64) packages=("${run_packages[@]}" "${test_packages[@]}" "${cross_arm64_packages[@]}") ;;
+  *) echo "setup: usage: scripts/setup.sh [--list] [run|test|cross-arm64]" >&2; exit 2 ;;
 esac
 if $list_only; then
   printf '%s\n' "${packages[@]}"
@@ -70,11 +87,16 @@ fail() {
 }
 
 # One query for all: dpkg reads its whole database each time it is asked,
-# which on a busy machine takes a second or more.
+# which on a busy machine takes a second or more. A package is known by its
+# name where it is of this machine's architecture (or of all), and by its
+# name and architecture always.
+native=$(dpkg --print-architecture)
 declare -A installed=()
-while read -r package status; do
-  [ "$status" = installed ] && installed[${package%%:*}]=yes
-done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
+while read -r package arch status; do
+  [ "$status" = installed ] || continue
+  installed[$package:$arch]=yes
+  [ "$arch" != "$native" ] && [ "$arch" != all ] || installed[$package]=yes
+done < <(dpkg-query -W -f='${Package} ${Architecture} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
   [ -n "${installed[$package]:-}" ] || missing+=("$package")
@@ -91,6 +113,13 @@ else
 fi
 
 echo "setup: installing ${missing[*]}"
+# Packages of another architecture need it added to dpkg's first.
+for package in "${missing[@]}"; do
+  [[ $package == *:* ]] || continue
+  foreign=${package#*:}
+  dpkg --print-foreign-architectures | grep -qx "$foreign" ||
+    "${as_root[@]}" dpkg --add-architecture "$foreign" || fail "dpkg cannot add the architecture $foreign"
+done
 "${as_root[@]}" apt-get update -q || fail "apt-get update failed"
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
   apt-get install -y -q --no-install-recommends "${missing[@]}" || fail "apt-get install failed"

@@ -2,7 +2,14 @@
 # Runs ./test.sh, as CI does, as root in a fresh Debian root of another
 # release, on a fresh clone of the current commit, and then installs, runs
 # and removes the .deb built there:
-#   scripts/test-on-debian.sh RELEASE      any release debootstrap knows (trixie, bookworm)
+#   scripts/test-on-debian.sh RELEASE [ARCH]   any release debootstrap knows (trixie,
+#                  bookworm); ARCH is this machine's architecture or arm64
+#   scripts/test-on-debian.sh --package DEB RELEASE [ARCH]   only installs, runs and
+#                  removes DEB there, a package built elsewhere for ARCH
+# A root of another architecture (arm64 on amd64) runs through qemu-user,
+# which scripts/emulation.sh registers with the kernel for the run: all of
+# it is emulated, the compilers too, about ten times slower than natively
+# (scripts/test-arm64.sh cross-builds instead).
 # The root is made with debootstrap --variant=minbase from the archive this
 # machine's apt sources name. Its pristine state is kept as a tarball in
 # $TORMIK_DEBIAN_CACHE (/var/cache/tormik-debian), remade after 30 days,
@@ -29,20 +36,33 @@ fail() {
   exit "${2:-1}"
 }
 
+usage="usage: scripts/test-on-debian.sh [--package DEB] RELEASE [ARCH]"
+package=
+if [ "${1:-}" = --package ]; then
+  [ -f "${2:-}" ] || fail "$usage" 2
+  package=$(realpath "$2")
+  shift 2
+fi
 release=${1:-}
-[ -n "$release" ] && [ $# -eq 1 ] || fail "usage: scripts/test-on-debian.sh RELEASE" 2
+[ -n "$release" ] && [ $# -ge 1 ] && [ $# -le 2 ] || fail "$usage" 2
+native=$(dpkg --print-architecture)
+arch=${2:-$native}
 [ "$(id -u)" -eq 0 ] || fail "needs root (debootstrap, mount and chroot)"
 [ -e "/usr/share/debootstrap/scripts/$release" ] || fail "debootstrap knows no release $release"
 for tool in debootstrap unshare flock ip git tar; do
   command -v "$tool" >/dev/null || fail "needs $tool (scripts/setup.sh test installs it)"
 done
+if [ "$arch" != "$native" ]; then
+  [ "$arch" = arm64 ] || fail "a root of $arch cannot run here: only arm64 is emulated"
+  source scripts/emulation.sh
+  tormik_emulate arm64 || fail "cannot run arm64 executables here (scripts/setup.sh cross-arm64 installs qemu-user-static)"
+fi
 
 # The package archive, and the security archive if any, that this machine's
 # own apt sources name.
 { read -r archive; read -r security; } < <(scripts/apt-archive.sh)
 [ -n "$archive" ] || fail "no apt source of this machine names a release to make the root from"
 
-arch=$(dpkg --print-architecture)
 cache=${TORMIK_DEBIAN_CACHE:-/var/cache/tormik-debian}
 base="$cache/$release-$arch.tar"
 packages="$cache/$release-$arch-archives"
@@ -56,7 +76,7 @@ root=$(mktemp -d "/var/tmp/tormik-debian-$release.XXXXXX")
 # Only this process's mounts could be under the root, and they are in its own
 # namespace, gone by now; --one-file-system keeps rm off anything mounted
 # there all the same.
-trap 'rm -rf --one-file-system "$root"' EXIT
+trap 'rm -rf --one-file-system "$root"; [ "$arch" = "$native" ] || tormik_end_emulation' EXIT
 
 tar_options=(--numeric-owner --xattrs --xattrs-include='*')
 
@@ -70,8 +90,14 @@ else
   echo "test-on-debian: making a $release root from $archive"
   extra=()
   [[ $archive == https:* ]] && extra=(--include=ca-certificates)
-  debootstrap --variant=minbase --arch="$arch" "${extra[@]}" --cache-dir="$packages" \
-    "$release" "$root" "$archive" >"$root.debootstrap.log" 2>&1 ||
+  # Another architecture's packages are unpacked here and configured in the
+  # root, under emulation.
+  foreign=()
+  [ "$arch" = "$native" ] || foreign=(--foreign)
+  debootstrap --variant=minbase --arch="$arch" "${foreign[@]}" "${extra[@]}" --cache-dir="$packages" \
+    "$release" "$root" "$archive" >"$root.debootstrap.log" 2>&1 &&
+    { [ "$arch" = "$native" ] || chroot "$root" /debootstrap/debootstrap --second-stage \
+        >>"$root.debootstrap.log" 2>&1; } ||
     { tail -20 "$root.debootstrap.log" >&2; rm -f "$root.debootstrap.log"; fail "debootstrap failed"; }
   rm -f "$root.debootstrap.log"
   # The root's own folder is made by mktemp, for root alone: a root that
@@ -85,7 +111,8 @@ fi
 installed="$cache/$release-$arch-installed-$(
   { cat scripts/setup.sh; echo "$archive $security"; stat -c %Y "$base"; } | sha256sum | cut -c1-16).tar"
 keep=yes
-if [ "$made" = no ] && [ -f "$installed" ] && [ -z "$(find "$installed" -mmin +1440)" ]; then
+[ -z "$package" ] || keep=no
+if [ -z "$package" ] && [ "$made" = no ] && [ -f "$installed" ] && [ -z "$(find "$installed" -mmin +1440)" ]; then
   echo "test-on-debian: the packages installed as kept in $installed"
   tar -C "$root" "${tar_options[@]}" -xf "$installed"
   keep=no
@@ -111,12 +138,15 @@ chmod 755 "$root/usr/sbin/policy-rc.d"
 echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/tormik-unsafe-io"
 
 mkdir -p "$root/build"
+[ -z "$package" ] || cp "$package" "$root/build/"
 git clone --quiet --no-hardlinks --no-checkout "$PWD" "$root/build/tormik"
 git -C "$root/build/tormik" checkout --quiet --detach "$commit"
 
 # Runs in the new namespaces, as their first process: when it ends, the
 # kernel kills whatever the tests left running there. STEP is setup (the
-# packages) or test (./test.sh and the package's install).
+# packages) or test (./test.sh and the package's install), or package (the
+# given package's install alone, which needs the network for what it
+# depends on).
 in_root() {
   set -euo pipefail
   local root=$1 packages=$2 step=$3
@@ -135,6 +165,9 @@ in_root() {
     # The packages need the network. Runs side by side take turns at the
     # downloaded packages, which apt locks.
     flock "$packages" chroot "$root" "${environment[@]}" sh -c 'cd /build/tormik && scripts/setup.sh test'
+  elif [ "$step" = package ]; then
+    flock "$packages" chroot "$root" "${environment[@]}" sh -c \
+      'apt-get update -q >/dev/null && cd /build/tormik && tests/package/check_install.sh /build/*.deb'
   else
     # The reader's test runs Orca as nobody, and Orca will not start while
     # that user has another: this machine sees the root's processes, so the
@@ -179,16 +212,22 @@ keep_installed() {
 }
 
 status=0
-in_namespaces setup || status=$?
-if [ "$status" -eq 0 ]; then
-  [ "$keep" = no ] || keep_installed
-  echo "test-on-debian: the packages installed after $((SECONDS - started)) s"
-  in_namespaces test || status=$?
+if [ -n "$package" ]; then
+  what="the package's install"
+  in_namespaces package || status=$?
+else
+  what=./test.sh
+  in_namespaces setup || status=$?
+  if [ "$status" -eq 0 ]; then
+    [ "$keep" = no ] || keep_installed
+    echo "test-on-debian: the packages installed after $((SECONDS - started)) s"
+    in_namespaces test || status=$?
+  fi
 fi
 elapsed=$((SECONDS - started))
 if [ "$status" -eq 0 ]; then
-  echo "test-on-debian: ./test.sh passed on $release at $commit in $((elapsed / 60)) min $((elapsed % 60)) s"
+  echo "test-on-debian: $what passed on $release $arch at $commit in $((elapsed / 60)) min $((elapsed % 60)) s"
 else
-  echo "test-on-debian: ./test.sh failed on $release at $commit (exit $status) after $elapsed s" >&2
+  echo "test-on-debian: $what failed on $release $arch at $commit (exit $status) after $elapsed s" >&2
 fi
 exit "$status"

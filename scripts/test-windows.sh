@@ -12,7 +12,13 @@ if [ "${1:-}" = --build-only ]; then
   build_only=yes
   shift
 fi
-trap 'scripts/wine-run.sh "$PWD/build-windows/wine-prefix" --stop' EXIT
+# Wine runs x86-64 Windows programs only on an x86-64 processor: elsewhere
+# (arm64) they are built, and tested on amd64.
+if [ "$build_only" = no ] && [ "$(uname -m)" != x86_64 ]; then
+  echo "test-windows: the Windows programs are built, not tested: Wine on $(uname -m) cannot run x86-64 programs; their tests run on amd64"
+  build_only=yes
+fi
+[ "$build_only" = yes ] || trap 'scripts/wine-run.sh "$PWD/build-windows/wine-prefix" --stop' EXIT
 cmake --preset windows "$@"
 cmake --build --preset windows
 [ "$build_only" = yes ] || ctest --preset windows

@@ -258,9 +258,15 @@ TEST_F(ProgramOnScreen, AtEveryOpenFilesLimitStartsAndWorksOrSaysWhyInOneLine)
             ASSERT_FALSE(first_started)
                 << "refused after starting at " << first_started << ": " << written;
             if (limit == 3) {
+#ifdef TORMIK_UNDER_QEMU
+                // qemu-user opens files of its own before the program's
+                // loader runs: with three descriptors it cannot load it.
+                EXPECT_NE(*started.exit_code, 0) << written;
+#else
                 EXPECT_EQ(*started.exit_code, 127) << written;
                 EXPECT_NE(written.find("error while loading shared libraries"), std::string::npos)
                     << written;
+#endif
                 continue;
             }
             EXPECT_EQ(*started.exit_code, 1) << written;

@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
-# check_install.sh BUILD_DIR
-# Installs the .deb built in BUILD_DIR into this system with apt, as a user
-# would, runs both installed programs, and removes the package again. It
-# changes the system, so scripts/test-on-debian.sh runs it in its throwaway
-# root only, after ./test.sh.
+# check_install.sh BUILD_DIR|DEB
+# Installs the .deb built in BUILD_DIR, or the package DEB, into this system
+# with apt, as a user would, runs both installed programs, and removes the
+# package again. It changes the system, so scripts/test-on-debian.sh runs it
+# in its throwaway root only, after ./test.sh.
 set -euo pipefail
-build_dir=$(realpath "$1")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 ! dpkg-query -W tormik >/dev/null 2>&1 || fail "tormik is installed already; this would replace it"
-cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
-deb=$(ls "$work"/out/*.deb)
+if [ -d "$1" ]; then
+  cpack --config "$(realpath "$1")/CPackConfig.cmake" -G DEB -B "$work/out" >/dev/null
+  deb=$(ls "$work"/out/*.deb)
+else
+  deb=$(realpath "$1")
+fi
 
 # apt resolves the Depends that the dependency scan gave against this
 # release's own packages.

@@ -14,14 +14,23 @@ deb=$(ls "$work"/out/*.deb)
 
 [ "$(dpkg-deb -f "$deb" Package)" = tormik ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Version)" = 1.0.0.0 ] || fail "version $(dpkg-deb -f "$deb" Version)"
+# The architecture the programs were built for, a cross-build's too.
+arch=$(dpkg-deb -f "$deb" Architecture)
+built_for=$(file -b "$build_dir/app/Project_Tormik")
+case $arch in
+  amd64) [[ $built_for == *x86-64* ]] ;;
+  arm64) [[ $built_for == *"ARM aarch64"* ]] ;;
+  *) false ;;
+esac || fail "the package is for $arch, its program: $built_for"
 depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
 # The dependency scan names the libraries' packages as this release has them
-# (libqt6core6t64 on Debian 13, libqt6core6 on Debian 12): each is installed.
+# (libqt6core6t64 on Debian 13, libqt6core6 on Debian 12): each is installed,
+# for the package's architecture.
 for package in $(sed 's/([^)]*)//g; s/[,|]/ /g' <<<"$depends"); do
-  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" = installed ] \
+  [ "$(dpkg-query -W -f='${db:Status-Status}' "$package:$arch" 2>/dev/null)" = installed ] \
     || fail "Depends names $package, which is not installed here: $depends"
 done
 # Qt's own Russian texts: the fields' context menu.
@@ -66,7 +75,7 @@ desktop-file-validate "$root/usr/share/applications/org.example.tormik.desktop"
 skipped=(--nocfprotection)
 # (Its help read whole: grep -q would end the pipe early, and pipefail fail it.)
 options=$(hardening-check --help 2>&1 || true)
-if [ "$(dpkg --print-architecture)" != arm64 ] && grep -q -- --nobranchprotection <<<"$options"; then
+if [ "$arch" != arm64 ] && grep -q -- --nobranchprotection <<<"$options"; then
   skipped+=(--nobranchprotection)
 fi
 for program in Project_Tormik tormik-eeprom; do

@@ -1,0 +1,50 @@
+# Runs arm64 executables on another machine, sourced by the scripts that
+# need it: tormik_emulate arm64 registers qemu-user (qemu-user-static) with
+# the kernel's binfmt_misc for arm64's ELF executables, for as long as the
+# calling script runs; its tormik_end_emulation, called as it ends, removes
+# the registration when no other script uses it. It registers nothing where the kernel runs them
+# already: on arm64 itself, or where the machine has its own registration.
+# Needs root.
+
+tormik_emulation_lock=/run/tormik-emulation.lock
+tormik_emulation_entry=/proc/sys/fs/binfmt_misc/tormik-aarch64
+
+# True where an arm64 executable starts here: a machine of its own
+# architecture, or an enabled registration of an interpreter for it.
+tormik_runs_arm64() {
+  [ "$(uname -m)" = aarch64 ] && return 0
+  local entry
+  for entry in /proc/sys/fs/binfmt_misc/*; do
+    [ -f "$entry" ] && grep -qx enabled "$entry" 2>/dev/null &&
+      grep -q '^magic 7f454c460201010000000000000000000200b700$' "$entry" && return 0
+  done
+  return 1
+}
+
+tormik_emulate() {
+  [ "$1" = arm64 ] || { echo "emulation: only arm64 is known, not $1" >&2; return 2; }
+  [ "$(uname -m)" = aarch64 ] && return 0
+  # Every user holds the lock shared; the last to leave takes it alone.
+  exec {tormik_emulation_fd}>>"$tormik_emulation_lock"
+  flock -x "$tormik_emulation_fd"
+  if ! tormik_runs_arm64; then
+    [ -e /proc/sys/fs/binfmt_misc/register ] ||
+      mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+      { echo "emulation: the kernel has no binfmt_misc" >&2; return 1; }
+    # Debian's own entry for arm64, under a name of ours: the F flag opens
+    # the interpreter now, so that it runs in every root without a copy.
+    local conf=/usr/lib/binfmt.d/qemu-aarch64.conf
+    [ -f "$conf" ] || { echo "emulation: no $conf (qemu-user-static)" >&2; return 1; }
+    sed 's/^:qemu-aarch64:/:tormik-aarch64:/' "$conf" >/proc/sys/fs/binfmt_misc/register
+  fi
+  flock -s "$tormik_emulation_fd"
+}
+
+tormik_end_emulation() {
+  [ -n "${tormik_emulation_fd:-}" ] || return 0
+  if flock -x -n "$tormik_emulation_fd" && [ -e "$tormik_emulation_entry" ]; then
+    echo -1 >"$tormik_emulation_entry"
+  fi
+  exec {tormik_emulation_fd}>&-
+  unset tormik_emulation_fd
+}
