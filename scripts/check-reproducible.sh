@@ -6,13 +6,16 @@
 # tests. A file that differs is named, and diffoscope, where installed,
 # shows why.
 #   scripts/check-reproducible.sh [COMMIT]   (default: HEAD)
+# With --arm64 first, the arm64 cross-build's two programs and its .deb are
+# built and compared too (scripts/setup.sh cross-arm64 installs what it
+# needs); --compare then takes the arm64 build folder last.
 # CI has built the commit already, with its tests, in this checkout; it
 # builds it only once more, beside its other builds, and compares that
 # with its own (the tests and benchmarks built there change nothing that
 # is published, and the comparison would show it if they did):
 #   scripts/check-reproducible.sh --build DIR              the second build, into DIR
-#   scripts/check-reproducible.sh --compare DIR BUILD WINDOWS_BUILD
-#                                 that build against this checkout's two
+#   scripts/check-reproducible.sh --compare DIR BUILD WINDOWS_BUILD [ARM64_BUILD]
+#                                 that build against this checkout's
 #                                 build folders, made at the same commit
 #                                 with nothing uncommitted
 set -euo pipefail
@@ -20,9 +23,14 @@ cd "$(dirname "$0")/.."
 umask 022  # Debian's: the .deb records its members' modes as cpack makes them
 
 usage() {
-  echo "usage: scripts/check-reproducible.sh [COMMIT] | --build DIR | --compare DIR BUILD WINDOWS_BUILD" >&2
+  echo "usage: scripts/check-reproducible.sh [--arm64] [COMMIT] | --build DIR | --compare DIR BUILD WINDOWS_BUILD [ARM64_BUILD]" >&2
   exit 2
 }
+arm64=no
+if [ "${1:-}" = --arm64 ]; then
+  arm64=yes
+  shift
+fi
 
 # The programs and the packages of one build of the commit, in SOURCE,
 # gathered into SOURCE.published.
@@ -36,20 +44,30 @@ build() {
     cmake --build --preset linux >/dev/null
     cmake --preset windows -DBUILD_TESTING=OFF >/dev/null
     cmake --build --preset windows >/dev/null
+    if [ "$arm64" = yes ]; then
+      cmake --preset linux-arm64 -DBUILD_TESTING=OFF >/dev/null
+      cmake --build --preset linux-arm64 >/dev/null
+    fi
   )
-  gather "$source/build" "$source/build-windows" "$source.published"
+  gather "$source/build" "$source/build-windows" "$source.published" "$source/build-arm64"
 }
 
-# What a release publishes from the two build folders of one build, into
-# OUT: the four programs, and the packages cpack makes of them in a scratch
-# folder of its own, so that the build folders are left as they are.
+# What a release publishes from the build folders of one build, into OUT:
+# the four programs (six with arm64's), and the packages cpack makes of them
+# in a scratch folder of its own, so that the build folders are left as
+# they are.
 gather() {
-  local linux=$1 windows=$2 out=$3
+  local linux=$1 windows=$2 out=$3 arm64_build=${4:-}
   mkdir -p "$out/scratch"
   cp "$linux/app/Project_Tormik" "$linux/cli/tormik-eeprom" \
      "$windows/app/Project_Tormik.exe" "$windows/cli/tormik-eeprom.exe" "$out/"
   cpack --config "$linux/CPackConfig.cmake" -G DEB -B "$out/scratch" >/dev/null
   cpack --config "$windows/CPackConfig.cmake" -B "$out/scratch" >/dev/null
+  if [ "$arm64" = yes ]; then
+    cp "$arm64_build/app/Project_Tormik" "$out/Project_Tormik.arm64"
+    cp "$arm64_build/cli/tormik-eeprom" "$out/tormik-eeprom.arm64"
+    cpack --config "$arm64_build/CPackConfig.cmake" -G DEB -B "$out/scratch" >/dev/null
+  fi
   mv "$out"/scratch/*.deb "$out"/scratch/*.zip "$out/"
   rm -rf "$out/scratch"
 }
@@ -103,19 +121,19 @@ case ${1:-} in
     echo "check-reproducible: built $(cat "$2/commit") in $((SECONDS - start)) s"
     ;;
   --compare)
-    [ $# -eq 4 ] || usage
+    [ $# -eq $([ "$arm64" = yes ] && echo 5 || echo 4) ] || usage
     commit=$(cat "$2/commit")
     [ "$commit" = "$(git rev-parse HEAD)" ] && [ -z "$(git status --porcelain --untracked-files=no)" ] ||
       { echo "check-reproducible: $3 and $4 are not of $commit alone" >&2; exit 1; }
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
-    gather "$3" "$4" "$work/first"
+    gather "$3" "$4" "$work/first" "${5:-}"
     compare "$work/first" "$2/second-build/of/the/same/commit.published"
     ;;
   -*) usage ;;
   *)
     [ $# -le 1 ] || usage
-    scripts/setup.sh
+    if [ "$arm64" = yes ]; then scripts/setup.sh cross-arm64; else scripts/setup.sh; fi
     source scripts/jobs.sh
     commit=$(git rev-parse "${1:-HEAD}")
     work=$(mktemp -d)

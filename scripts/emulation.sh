@@ -6,7 +6,11 @@
 # already: on arm64 itself, or where the machine has its own registration.
 # Needs root.
 
-tormik_emulation_lock=/run/tormik-emulation.lock
+# Registering and removing take turns through one lock; every script that
+# uses the registration holds another one shared, and the last to leave
+# finds it free.
+tormik_emulation_turns=/run/tormik-emulation.turns
+tormik_emulation_users=/run/tormik-emulation.users
 tormik_emulation_entry=/proc/sys/fs/binfmt_misc/tormik-aarch64
 
 # True where an arm64 executable starts here: a machine of its own
@@ -24,27 +28,38 @@ tormik_runs_arm64() {
 tormik_emulate() {
   [ "$1" = arm64 ] || { echo "emulation: only arm64 is known, not $1" >&2; return 2; }
   [ "$(uname -m)" = aarch64 ] && return 0
-  # Every user holds the lock shared; the last to leave takes it alone.
-  exec {tormik_emulation_fd}>>"$tormik_emulation_lock"
-  flock -x "$tormik_emulation_fd"
-  if ! tormik_runs_arm64; then
-    [ -e /proc/sys/fs/binfmt_misc/register ] ||
-      mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
-      { echo "emulation: the kernel has no binfmt_misc" >&2; return 1; }
-    # Debian's own entry for arm64, under a name of ours: the F flag opens
-    # the interpreter now, so that it runs in every root without a copy.
-    local conf=/usr/lib/binfmt.d/qemu-aarch64.conf
-    [ -f "$conf" ] || { echo "emulation: no $conf (qemu-user-static)" >&2; return 1; }
-    sed 's/^:qemu-aarch64:/:tormik-aarch64:/' "$conf" >/proc/sys/fs/binfmt_misc/register
+  local turns status=0
+  exec {turns}>>"$tormik_emulation_turns"
+  flock -x "$turns"
+  tormik_register_arm64 || status=$?
+  if [ "$status" -eq 0 ]; then
+    exec {tormik_emulation_fd}>>"$tormik_emulation_users"
+    flock -s "$tormik_emulation_fd"
   fi
-  flock -s "$tormik_emulation_fd"
+  exec {turns}>&-
+  return "$status"
+}
+
+tormik_register_arm64() {
+  tormik_runs_arm64 && return 0
+  [ -e /proc/sys/fs/binfmt_misc/register ] ||
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+    { echo "emulation: the kernel has no binfmt_misc" >&2; return 1; }
+  # Debian's own entry for arm64, under a name of ours: its F flag opens the
+  # interpreter now, so that it runs in every root without a copy.
+  local conf=/usr/lib/binfmt.d/qemu-aarch64.conf
+  [ -f "$conf" ] || { echo "emulation: no $conf (qemu-user-static)" >&2; return 1; }
+  sed 's/^:qemu-aarch64:/:tormik-aarch64:/' "$conf" >/proc/sys/fs/binfmt_misc/register
 }
 
 tormik_end_emulation() {
   [ -n "${tormik_emulation_fd:-}" ] || return 0
+  local turns
+  exec {turns}>>"$tormik_emulation_turns"
+  flock -x "$turns"
   if flock -x -n "$tormik_emulation_fd" && [ -e "$tormik_emulation_entry" ]; then
     echo -1 >"$tormik_emulation_entry"
   fi
-  exec {tormik_emulation_fd}>&-
+  exec {tormik_emulation_fd}>&- {turns}>&-
   unset tormik_emulation_fd
 }
