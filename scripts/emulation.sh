@@ -4,21 +4,24 @@
 # calling script runs; its tormik_end_emulation, called as it ends, removes
 # the registration when no other script uses it. It registers nothing where the kernel runs them
 # already: on arm64 itself, or where the machine has its own registration.
-# Needs root.
+# Needs root. (TORMIK_BINFMT, TORMIK_EMULATION_LOCKS and TORMIK_QEMU_ENTRY
+# put the kernel's folder, the locks and Debian's entry elsewhere, for the
+# test of this file.)
 
 # Registering and removing take turns through one lock; every script that
 # uses the registration holds another one shared, and the last to leave
 # finds it free.
-tormik_emulation_turns=/run/tormik-emulation.turns
-tormik_emulation_users=/run/tormik-emulation.users
-tormik_emulation_entry=/proc/sys/fs/binfmt_misc/tormik-aarch64
+tormik_binfmt=${TORMIK_BINFMT:-/proc/sys/fs/binfmt_misc}
+tormik_emulation_turns=${TORMIK_EMULATION_LOCKS:-/run}/tormik-emulation.turns
+tormik_emulation_users=${TORMIK_EMULATION_LOCKS:-/run}/tormik-emulation.users
+tormik_emulation_entry=$tormik_binfmt/tormik-aarch64
 
 # True where an arm64 executable starts here: a machine of its own
 # architecture, or an enabled registration of an interpreter for it.
 tormik_runs_arm64() {
   [ "$(uname -m)" = aarch64 ] && return 0
   local entry
-  for entry in /proc/sys/fs/binfmt_misc/*; do
+  for entry in "$tormik_binfmt"/*; do
     [ -f "$entry" ] && grep -qx enabled "$entry" 2>/dev/null &&
       grep -q '^magic 7f454c460201010000000000000000000200b700$' "$entry" && return 0
   done
@@ -42,14 +45,14 @@ tormik_emulate() {
 
 tormik_register_arm64() {
   tormik_runs_arm64 && return 0
-  [ -e /proc/sys/fs/binfmt_misc/register ] ||
-    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+  [ -e "$tormik_binfmt/register" ] ||
+    mount -t binfmt_misc binfmt_misc "$tormik_binfmt" ||
     { echo "emulation: the kernel has no binfmt_misc" >&2; return 1; }
   # Debian's own entry for arm64, under a name of ours: its F flag opens the
   # interpreter now, so that it runs in every root without a copy.
-  local conf=/usr/lib/binfmt.d/qemu-aarch64.conf
+  local conf=${TORMIK_QEMU_ENTRY:-/usr/lib/binfmt.d/qemu-aarch64.conf}
   [ -f "$conf" ] || { echo "emulation: no $conf (qemu-user-static)" >&2; return 1; }
-  sed 's/^:qemu-aarch64:/:tormik-aarch64:/' "$conf" >/proc/sys/fs/binfmt_misc/register
+  sed 's/^:qemu-aarch64:/:tormik-aarch64:/' "$conf" >"$tormik_binfmt/register"
 }
 
 tormik_end_emulation() {
