@@ -21,7 +21,7 @@ namespace {
 void CheckLevel(std::int32_t percent)
 {
     const std::uint8_t level = eeprom::PercentToLevel(percent);
-    if (test_support::HasExtendedLongDouble && level != test_support::ExtendedPrecisionLevel(percent))
+    if (level != test_support::ExtendedPrecisionLevel(percent))
         Fail(std::to_string(percent), "level against the extended-precision model");
     // Among all integers n with n = level modulo 256, the one nearest to
     // percent x 2.55 is within half of it: |20n - 51 percent| <= 10.
