@@ -205,12 +205,15 @@ def process_states():
 
 
 def session_work():
-    """The reader's session, all that the session's runner started but this
-    script itself (Orca, the program, the speech server, the buses, the
-    registry): the processor time each used, and whether any waits for a
-    processor to run on."""
+    """The reader's session, all that the screen's runner started but this
+    script itself (the X server, Orca, the program, the speech server, the
+    buses, the registry): the processor time each used, and whether any
+    waits for a processor to run on. The X server counts too: on a loaded
+    machine a key can wait in it while everything after it sleeps."""
     states = process_states()
-    runner, used, waiting = os.getppid(), {}, False
+    bus_runner = os.getppid()
+    runner = states[bus_runner][0] if bus_runner in states else bus_runner
+    used, waiting = {}, False
 
     def in_session(pid):
         while pid > 1 and pid in states:

@@ -19,10 +19,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <regex>
 #include <set>
+#include <string>
 #include <thread>
 
 namespace {
@@ -223,6 +225,19 @@ protected:
 
 pid_t ProgramOnScreen::window_manager_ = -1;
 
+// True where this arm64 test, and so the program, runs under qemu-user on
+// an x86 processor: qemu passes the kernel's /proc/cpuinfo through, which
+// then describes that processor, not an ARM one.
+bool UnderQemu()
+{
+#if defined(__aarch64__)
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("vendor_id", 0) == 0) return true;
+#endif
+    return false;
+}
+
 // The descriptors the program says it needs in its line, where that is all
 // it wrote; 0 otherwise.
 int NeededAccordingTo(const std::string& written, rlim_t limit)
@@ -258,15 +273,15 @@ TEST_F(ProgramOnScreen, AtEveryOpenFilesLimitStartsAndWorksOrSaysWhyInOneLine)
             ASSERT_FALSE(first_started)
                 << "refused after starting at " << first_started << ": " << written;
             if (limit == 3) {
-#ifdef TORMIK_UNDER_QEMU
-                // qemu-user opens files of its own before the program's
-                // loader runs: with three descriptors it cannot load it.
-                EXPECT_NE(*started.exit_code, 0) << written;
-#else
+                if (UnderQemu()) {
+                    // qemu-user opens files of its own before the program's
+                    // loader runs: with three descriptors it cannot load it.
+                    EXPECT_NE(*started.exit_code, 0) << written;
+                    continue;
+                }
                 EXPECT_EQ(*started.exit_code, 127) << written;
                 EXPECT_NE(written.find("error while loading shared libraries"), std::string::npos)
                     << written;
-#endif
                 continue;
             }
             EXPECT_EQ(*started.exit_code, 1) << written;
