@@ -135,9 +135,17 @@ def write_configuration(work):
 # A start-up waited for, not timed: Orca, a Python program of many modules,
 # took over 20 s to come on the bus beside the sanitized build's tests.
 def wait_for(condition, timeout=90):
+    """Polls `condition` until it holds. A question over AT-SPI that the
+    program does not answer within AT-SPI's own timeout (under a second) is
+    asked again: a program busy making a box, on a loaded machine or under
+    qemu-user, answers late."""
+    from gi.repository import GLib
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
-        result = condition()
+        try:
+            result = condition()
+        except GLib.GError:
+            result = None
         if result:
             return result
         time.sleep(0.2)
