@@ -266,7 +266,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(NamedPlatform{"NotInstalled", "tormik-none", {}},
                       NamedPlatform{"XWithoutServer", "xcb", {"DISPLAY=" + UnusedLocalDisplay()}},
                       NamedPlatform{
-                          "ListOfNone", "xcb;tormik-none", {"DISPLAY=" + UnusedLocalDisplay()}}),
+                          "ListOfNone", "xcb;tormik-none", {"DISPLAY=" + UnusedLocalDisplay()}},
+                      // It starts, but without a screen to show the window on.
+                      NamedPlatform{"FramebufferWithoutScreen", "linuxfb:fb=/nonexistent/fb0", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

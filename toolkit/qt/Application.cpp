@@ -95,6 +95,9 @@ QPixmap ReadPng(const QString& path)
 
 Application::Application(int& argc, char** argv) : QApplication(PrepareStart(argc, argv), argv)
 {
+    // A platform that starts without a screen (linuxfb without a
+    // framebuffer) cannot show the window either.
+    if (!QGuiApplication::primaryScreen()) FailStart();
     PassOnStartMessages();
     StartThreadsForGood();
     descriptor_reserve_.Fill();

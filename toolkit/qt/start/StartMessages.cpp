@@ -25,15 +25,18 @@ std::string failure_line_;
 std::vector<HeldMessage> held_;
 QtMessageHandler passed_to_ = nullptr;
 
+[[noreturn]] void WriteFailureLineAndExit()
+{
+    std::fprintf(stderr, "%s\n", failure_line_.c_str());
+    // Nothing is written yet, and half an application object is no state
+    // to run destructors from.
+    std::_Exit(1);
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(holding_);
-    if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", failure_line_.c_str());
-        // Nothing is written yet, and half an application object is no
-        // state to run destructors from.
-        std::_Exit(1);
-    }
+    if (type == QtFatalMsg) WriteFailureLineAndExit();
     held_.push_back({type, context.file ? context.file : "", context.function ? context.function : "",
                      context.category ? context.category : "", context.line, text});
 }
@@ -44,6 +47,12 @@ void HoldStartMessages(std::string failure_line)
 {
     failure_line_ = std::move(failure_line);
     passed_to_ = qInstallMessageHandler(&Hold);
+}
+
+void FailStart()
+{
+    const std::lock_guard lock(holding_);
+    WriteFailureLineAndExit();
 }
 
 void PassOnStartMessages()

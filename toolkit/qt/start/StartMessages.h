@@ -10,6 +10,10 @@ namespace toolkit::native {
 // place instead, and the process exits with code 1.
 void HoldStartMessages(std::string failure_line);
 
+// Ends the start as a platform that cannot start ends it: `failure_line` in
+// place of the held messages, and exit code 1.
+[[noreturn]] void FailStart();
+
 // Passes the held messages on as they came, once the application object
 // stands, and lets later ones through.
 void PassOnStartMessages();
