@@ -88,7 +88,7 @@ void CommandLine::Take(std::vector<std::string> pending)
         const std::string argument = std::move(pending.back());
         pending.pop_back();
         if (options_ended) {
-            TakePositional(argument);
+            TakePositional(argument, true);
         } else if (argument == "--") {
             options_ended = true;
             extras_.push_back({argument, true});
@@ -136,7 +136,7 @@ void CommandLine::TakeNamed(Option* option, const std::string& argument,
     if (!rest.empty()) pending.push_back("-" + rest);
 }
 
-void CommandLine::TakePositional(const std::string& argument)
+void CommandLine::TakePositional(const std::string& argument, bool after_options_end)
 {
     for (Option& option : options_) {
         if (option.positional && !option.given()) {
@@ -144,7 +144,7 @@ void CommandLine::TakePositional(const std::string& argument)
             return;
         }
     }
-    extras_.push_back({argument, false});
+    extras_.push_back({argument, false, after_options_end});
 }
 
 // The complaint about an option's missing value, unless an option given
@@ -187,14 +187,16 @@ void CommandLine::CheckExclusions() const
     }
 }
 
+// The first extra is named, "--" passed over: it is no fault by itself.
 void CommandLine::CheckExtras() const
 {
-    const bool unexpected = std::any_of(extras_.begin(), extras_.end(),
-                                        [](const Extra& extra) { return !extra.ends_options; });
-    if (!unexpected) return;
-    const std::string& first = extras_.front().text;
-    if (first.size() > 1 && first[0] == '-') throw UsageError("unknown option '" + first + "'");
-    throw UsageError("unexpected argument '" + first + "'");
+    const auto first = std::find_if(extras_.begin(), extras_.end(),
+                                    [](const Extra& extra) { return !extra.ends_options; });
+    if (first == extras_.end()) return;
+    const std::string& text = first->text;
+    if (!first->after_options_end && text.size() > 1 && text[0] == '-')
+        throw UsageError("unknown option '" + text + "'");
+    throw UsageError("unexpected argument '" + text + "'");
 }
 
 std::string CommandLine::Help(std::string_view description, const std::vector<std::string>& other_forms,

@@ -60,10 +60,12 @@ public:
 
 private:
     // An argument that no option or positional value took; "--" ends the
-    // options and is no fault by itself.
+    // options and is no fault by itself. After it every argument is a value,
+    // whatever it looks like.
     struct Extra {
         std::string text;
         bool ends_options;
+        bool after_options_end = false;
     };
 
     Option* Find(std::string_view long_name);
@@ -71,7 +73,7 @@ private:
     void Take(std::vector<std::string> pending);
     void TakeNamed(Option* option, const std::string& argument, std::optional<std::string> value,
                    std::string rest, std::vector<std::string>& pending);
-    void TakePositional(const std::string& argument);
+    void TakePositional(const std::string& argument, bool after_options_end = false);
     UsageError Missing(const Option& option) const;
     std::optional<Request> CheckValues() const;
     void CheckExclusions() const;

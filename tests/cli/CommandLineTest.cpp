@@ -109,8 +109,12 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"long name of a positional", {"--MIN"}, "unknown option '--MIN'"},
         ParseCase{
             "options end at two dashes", {"--", "-f", "--read", "x"}, "run", "MIN=-f MED=--read MAX=x"},
-        ParseCase{
-            "two dashes named first among extras", {"--", "1", "2", "3", "4"}, "unknown option '--'"},
+        ParseCase{"the extra after two dashes is named",
+                  {"--", "1", "2", "3", "4"},
+                  "unexpected argument '4'"},
+        ParseCase{"after two dashes a dash is a value",
+                  {"--", "1", "2", "3", "-4"},
+                  "unexpected argument '-4'"},
         ParseCase{"two dashes alone are no fault", {"1", "--", "2", "-3"}, "run", "MIN=1 MED=2 MAX=-3"},
         ParseCase{"first extra is named", {"1", "2", "3", "4", "--bogus"}, "unexpected argument '4'"},
         // A flag takes no value at all, whatever it says, and is given once.
