@@ -121,7 +121,9 @@ case ${1:-} in
     echo "check-reproducible: built $(cat "$2/commit") in $((SECONDS - start)) s"
     ;;
   --compare)
-    [ $# -eq $([ "$arm64" = yes ] && echo 5 || echo 4) ] || usage
+    folders=4
+    [ "$arm64" = no ] || folders=5
+    [ $# -eq "$folders" ] || usage
     commit=$(cat "$2/commit")
     [ "$commit" = "$(git rev-parse HEAD)" ] && [ -z "$(git status --porcelain --untracked-files=no)" ] ||
       { echo "check-reproducible: $3 and $4 are not of $commit alone" >&2; exit 1; }

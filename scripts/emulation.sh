@@ -2,8 +2,9 @@
 # need it: tormik_emulate arm64 registers qemu-user (qemu-user-static) with
 # the kernel's binfmt_misc for arm64's ELF executables, for as long as the
 # calling script runs; its tormik_end_emulation, called as it ends, removes
-# the registration when no other script uses it. It registers nothing where the kernel runs them
-# already: on arm64 itself, or where the machine has its own registration.
+# the registration when no other script uses it. It registers nothing where
+# the kernel runs them already: on arm64 itself, or where the machine has
+# its own registration.
 # Needs root. (TORMIK_BINFMT, TORMIK_EMULATION_LOCKS and TORMIK_QEMU_ENTRY
 # put the kernel's folder, the locks and Debian's entry elsewhere, for the
 # test of this file.)
